@@ -83,24 +83,6 @@ bool IsEmptyDir(const std::string& path) {
   return std::filesystem::is_empty(path, ec) && !ec;
 }
 
-// The extractor's log lines, with the source line numbers (which change with
-// every edit of the extractor) replaced by N: "[ERROR] extractor(N): ...".
-std::vector<std::string> ExtractorLines(const std::vector<std::string>& lines) {
-  const std::string unit = "] extractor(";
-  std::vector<std::string> out;
-  for (const std::string& line : lines) {
-    const size_t open = line.find(unit);
-    if (line.empty() || line[0] != '[' || open == std::string::npos) continue;
-    const size_t digits = open + unit.size();
-    const size_t close = line.find("): ", digits);
-    if (close == std::string::npos || close == digits ||
-        line.find_first_not_of("0123456789", digits) != close)
-      continue;
-    out.push_back(line.substr(0, digits) + "N" + line.substr(close));
-  }
-  return out;
-}
-
 class ExtractorTest : public ::testing::Test {
  protected:
   ExtractorTest()
@@ -145,7 +127,8 @@ class ExtractorTest : public ::testing::Test {
   // Lines logged since the last ForgetLog().
   std::vector<std::string> LogLines() const {
     const std::vector<std::string> all = log_.Lines();
-    return ExtractorLines({all.begin() + static_cast<long>(std::min(log_mark_, all.size())), all.end()});
+    return testsupport::UnitLines(
+        {all.begin() + static_cast<long>(std::min(log_mark_, all.size())), all.end()}, {"extractor"});
   }
   void ForgetLog() { log_mark_ = log_.Lines().size(); }
 

@@ -8,8 +8,8 @@
 #include <set>
 
 #include "file_test_util.h"
+#include "log_capture.h"
 
-using filetest::FileOpLines;
 using filetest::PermissionBits;
 using testsupport::ScopedUmask;
 using testsupport::LogCapture;
@@ -92,7 +92,7 @@ TEST(TempFiles, MktempFailures) {
     const std::vector<std::string> expected = {"[ERROR] file-op(N): mkstemp(" +
                                                row.logged_template + "): " +
                                                std::strerror(row.err)};
-    EXPECT_EQ(FileOpLines(log), expected);
+    EXPECT_EQ(log.UnitLines({"file-op"}), expected);
   }
   EXPECT_TRUE(Names(tmp.path()).empty());
 }
@@ -133,7 +133,7 @@ TEST(Times, SetsTheTimesOfThePathItself) {
 
   LogCapture log;
   EXPECT_EQ(FSUTime(tmp.sub("missing"), 5, 7), -1);
-  EXPECT_TRUE(FileOpLines(log).empty());
+  EXPECT_TRUE(log.UnitLines({"file-op"}).empty());
 }
 
 // ---- FSChown ----------------------------------------------------------------
@@ -158,7 +158,7 @@ TEST(Owner, ChangesThePathItself) {
   EXPECT_EQ(FSChown(tmp.sub("missing"), ::getuid(), ::getgid()), -1);
   const std::vector<std::string> expected = {"[ERROR] file-op(N): FSChown: Failed to chown '" +
                                              tmp.sub("missing") + "' " + ErrorPart(ENOENT)};
-  EXPECT_EQ(FileOpLines(log), expected);
+  EXPECT_EQ(log.UnitLines({"file-op"}), expected);
 }
 
 TEST(Owner, GivingAFileAwayIsRefused) {
@@ -169,7 +169,7 @@ TEST(Owner, GivingAFileAwayIsRefused) {
   EXPECT_EQ(FSChown(tmp.sub("file"), 0, 0), -1);
   const std::vector<std::string> expected = {"[ERROR] file-op(N): FSChown: Failed to chown '" +
                                              tmp.sub("file") + "' " + ErrorPart(EPERM)};
-  EXPECT_EQ(FileOpLines(log), expected);
+  EXPECT_EQ(log.UnitLines({"file-op"}), expected);
   struct stat st;
   ASSERT_EQ(::stat(tmp.sub("file").c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, ::getuid());
@@ -220,7 +220,7 @@ TEST(Links, FailuresAreLogged) {
       "[ERROR] file-op(N): FSReadSymbolicLink: Failed to read symbolic link '" +
           tmp.sub("missing") + "' " + ErrorPart(ENOENT),
   };
-  EXPECT_EQ(FileOpLines(log), expected);
+  EXPECT_EQ(log.UnitLines({"file-op"}), expected);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <random>
 
 #include "file_test_util.h"
+#include "log_capture.h"
 
-using filetest::FileOpLines;
 using filetest::PermissionBits;
 using testsupport::ScopedUmask;
 using testsupport::LogCapture;
@@ -68,7 +68,7 @@ TEST(MakeDir, ExistingPaths) {
         expected.push_back(
             "[ERROR] file-op(N): FSMKDir: Create a folder but local file system is not "
             "directory '" + row.path + "'" + row.line);
-      EXPECT_EQ(FileOpLines(log), expected);
+      EXPECT_EQ(log.UnitLines({"file-op"}), expected);
     }
   }
   EXPECT_EQ(FSMKDir("", true), -1);
@@ -84,7 +84,7 @@ TEST(MakeDir, CreatesMissingParentsOnlyWhenAsked) {
   EXPECT_FALSE(PathExists(tmp.sub("b")));
   const std::vector<std::string> expected = {"[ERROR] file-op(N): path = " + target +
                                              " errno : " + std::strerror(ENOENT)};
-  EXPECT_EQ(FileOpLines(log), expected);
+  EXPECT_EQ(log.UnitLines({"file-op"}), expected);
 
   EXPECT_EQ(FSMKDir(target, true), 0);
   for (const std::string& dir : {tmp.sub("b"), target}) {
@@ -105,7 +105,7 @@ TEST(MakeDir, UnreadableStatus) {
   EXPECT_EQ(FSMKDir(tmp.sub("locked/x"), true), -1);
   const std::vector<std::string> expected = {
       "[ERROR] file-op(N): FSMKDir: Failed to to file info '" + tmp.sub("locked/x") + "'"};
-  EXPECT_EQ(FileOpLines(log), expected);
+  EXPECT_EQ(log.UnitLines({"file-op"}), expected);
 }
 
 // ---- FSMKDirP ---------------------------------------------------------------
@@ -125,7 +125,7 @@ TEST(MakeDirP, ExplicitModeIgnoresTheUmask) {
       SCOPED_TRACE(dir);
       EXPECT_EQ(PermissionBits(tmp.sub(dir)), row.mode);
     }
-    EXPECT_EQ(filetest::CurrentUmask(), row.umask);
+    EXPECT_EQ(testsupport::CurrentUmask(), row.umask);
   }
 }
 
@@ -169,7 +169,7 @@ TEST(MakeDirP, NonDirectoryInTheWay) {
     EXPECT_EQ(end, path.c_str() + tmp.sub("a/file/b").size());
     const std::vector<std::string> expected = {"[INFO] file-op(N): FSMKDirP: path: " + last +
                                                " is symbolic link pointed to folder"};
-    EXPECT_EQ(FileOpLines(log), expected);
+    EXPECT_EQ(log.UnitLines({"file-op"}), expected);
     EXPECT_EQ(ReadFile(last), "keep");
   }
   {
@@ -183,7 +183,7 @@ TEST(MakeDirP, NonDirectoryInTheWay) {
     const std::vector<std::string> expected = {
         "[INFO] file-op(N): FSMKDirP: path: " + last +
         " is existing file or symbolic link pointed to file"};
-    EXPECT_EQ(FileOpLines(log), expected);
+    EXPECT_EQ(log.UnitLines({"file-op"}), expected);
   }
 
   EXPECT_EQ(FSMKDirP(below, nullptr, true, FS_DEFAULT_MODE), 0);
@@ -215,7 +215,7 @@ TEST(MakeDirFromRoot, CreatesOneLevelAtATime) {
       "[DEBUG] file-op(N): FSMKDirFromRoot: create /a",
       "[DEBUG] file-op(N): FSMKDirFromRoot: create /a/b",
   };
-  EXPECT_EQ(FileOpLines(log), expected);
+  EXPECT_EQ(log.UnitLines({"file-op"}), expected);
 }
 
 TEST(MakeDirFromRoot, RejectsRootsThatDoNotContainTheTarget) {
@@ -243,7 +243,7 @@ TEST(MakeDirFromRoot, RejectsRootsThatDoNotContainTheTarget) {
     SCOPED_TRACE(row.name);
     LogCapture log;
     EXPECT_EQ(FSMKDirFromRoot(row.target, row.root), -1);
-    EXPECT_EQ(FileOpLines(log), std::vector<std::string>{row.line});
+    EXPECT_EQ(log.UnitLines({"file-op"}), std::vector<std::string>{row.line});
   }
   EXPECT_FALSE(PathExists(root + "/a"));
 }
@@ -312,7 +312,7 @@ TEST(Copy, OpenFailures) {
     const std::vector<std::string> expected = {"[ERROR] file-op(N): CopyFile: open(" +
                                                row.logged_path + "): " + std::strerror(row.err) +
                                                " (" + std::to_string(row.err) + ")"};
-    EXPECT_EQ(FileOpLines(log), expected);
+    EXPECT_EQ(log.UnitLines({"file-op"}), expected);
     EXPECT_EQ(ReadFile(tmp.sub("src")), "data");
   }
   EXPECT_FALSE(PathExists(tmp.sub("dst")));
@@ -326,7 +326,7 @@ TEST(Copy, ReadFailure) {
   const std::vector<std::string> expected = {"[ERROR] file-op(N): CopyFile: read: " +
                                              std::string(std::strerror(EISDIR)) + " (" +
                                              std::to_string(EISDIR) + ")"};
-  EXPECT_EQ(FileOpLines(log), expected);
+  EXPECT_EQ(log.UnitLines({"file-op"}), expected);
   EXPECT_TRUE(IsDirectory(tmp.path()));
 }
 
@@ -339,7 +339,7 @@ void ExpectOutOfSpace(const std::string& dst) {
   const std::string line = "[ERROR] file-op(N): CopyFile: write: " +
                            std::string(std::strerror(ENOSPC)) + " (" + std::to_string(ENOSPC) +
                            ")";
-  EXPECT_EQ(FileOpLines(log), std::vector<std::string>{line});
+  EXPECT_EQ(log.UnitLines({"file-op"}), std::vector<std::string>{line});
 }
 
 TEST(Copy, OutOfSpaceOnAFullDevice) { ExpectOutOfSpace("/dev/full"); }
@@ -380,7 +380,7 @@ TEST(Rename, ResultCodes) {
     SCOPED_TRACE(row.name);
     LogCapture log;
     EXPECT_EQ(FSRename(row.from, row.to), row.result);
-    EXPECT_TRUE(FileOpLines(log).empty());
+    EXPECT_TRUE(log.UnitLines({"file-op"}).empty());
   }
   EXPECT_EQ(ReadFile(tmp.sub("file")), "f");
   EXPECT_TRUE(IsDirectory(tmp.sub("dir")));

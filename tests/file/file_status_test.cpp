@@ -12,8 +12,8 @@
 #include <set>
 
 #include "file_test_util.h"
+#include "log_capture.h"
 
-using filetest::FileOpLines;
 using testsupport::LogCapture;
 using testsupport::TempDir;
 
@@ -333,7 +333,7 @@ TEST_F(DirReading, EntryThatVanishedAfterTheListingFails) {
   FSCloseDir(dh);
   // Every deleted file not delivered by the first read fails, with its path.
   EXPECT_GE(failures, 2);
-  const auto lines = FileOpLines(log);
+  const auto lines = log.UnitLines({"file-op"});
   ASSERT_EQ(lines.size(), static_cast<size_t>(failures));
   for (const std::string& line : lines) {
     bool names_deleted_file = false;
@@ -365,7 +365,7 @@ TEST_F(DirReading, FailuresAreLoggedAndLeaveTheHandle) {
       "[ERROR] file-op(N): FSOpenDir: Failed to read directory ''. " +
           std::string(std::strerror(EBADF)),
   };
-  EXPECT_EQ(FileOpLines(log), expected);
+  EXPECT_EQ(log.UnitLines({"file-op"}), expected);
 
   // A closed handle can be opened again.
   ASSERT_EQ(FSOpenDir(list(), 0, dh), 0);
@@ -400,7 +400,7 @@ TEST(FileStatus, RealPathResolvesLinksAndDots) {
       "[DEBUG] file-op(N):  get full path [" + resolved + "]",
       "[DEBUG] file-op(N):  org path [" + tmp.sub("alias/none") + "]",
   };
-  EXPECT_EQ(FileOpLines(log), expected);
+  EXPECT_EQ(log.UnitLines({"file-op"}), expected);
 }
 
 TEST(FileStatus, PermissionOfAccessibleOrMissingFiles) {
@@ -442,7 +442,7 @@ TEST(FileStatus, FileSystemProbes) {
   LogCapture log;
   EXPECT_FALSE(isMountPoint(tmp.path()));
   EXPECT_FALSE(IsMSDOS(tmp.path()));
-  EXPECT_TRUE(FileOpLines(log).empty());
+  EXPECT_TRUE(log.UnitLines({"file-op"}).empty());
 
   const std::string missing = tmp.sub("missing");
   EXPECT_FALSE(isMountPoint(missing));
@@ -454,7 +454,7 @@ TEST(FileStatus, FileSystemProbes) {
       "[ERROR] file-op(N): IsSupportLargeFile: Failed to get file system info '" + missing +
           "'. " + reason,
   };
-  EXPECT_EQ(FileOpLines(log), expected);
+  EXPECT_EQ(log.UnitLines({"file-op"}), expected);
 }
 
 }  // namespace

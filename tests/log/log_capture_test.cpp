@@ -30,6 +30,35 @@ TEST(LogCaptureTest, CapturesEveryLevelOfItsComponentsWithoutTimeStamps) {
   EXPECT_FALSE(capture.Contains("dropped"));
 }
 
+TEST(LogCaptureTest, UnitLinesPicksTheUnitsAndMasksTheLineNumber) {
+  const std::vector<std::string> lines = {
+      "[ERROR] extractor(123): Failed to open 'a(1): b'",
+      "[DEBUG] linux/linux-service(7): pid file",
+      "[INFO] cloud-service(45): ready",
+      "[INFO] cloud-service-extra(45): another unit",
+      "second line of a message",
+      "[INFO] cloud-service(): no number",
+      "[INFO] cloud-service(4x): not a number",
+      "[INFO] cloud-service(4)without the separator",
+      "plain cloud-service(4): not a log line",
+      "[WARNING] extractor(9): last",
+  };
+  EXPECT_EQ(testsupport::UnitLines(lines, {"extractor"}),
+            (std::vector<std::string>{"[ERROR] extractor(N): Failed to open 'a(1): b'",
+                                      "[WARNING] extractor(N): last"}));
+  EXPECT_EQ(testsupport::UnitLines(lines, {"cloud-service", "linux/linux-service"}),
+            (std::vector<std::string>{"[DEBUG] linux/linux-service(N): pid file",
+                                      "[INFO] cloud-service(N): ready"}));
+  EXPECT_TRUE(testsupport::UnitLines(lines, {"launcher"}).empty());
+}
+
+TEST(LogCaptureTest, UnitLinesReadsTheCapture) {
+  testsupport::LogCapture capture;
+  Logger::LogMsg(Logger::L_ERR, "file_op_debug", "[ERROR] file-op(%d): Failed\n", 321);
+  Logger::LogMsg(Logger::L_ERR, "service_debug", "[ERROR] cloud-service(%d): other\n", 5);
+  EXPECT_EQ(capture.UnitLines({"file-op"}), std::vector<std::string>{"[ERROR] file-op(N): Failed"});
+}
+
 TEST(LogCaptureTest, SetsItsComponentsBackWhenItEnds) {
   { testsupport::LogCapture capture({"mine_debug"}); }
   testsupport::TempDir dir;

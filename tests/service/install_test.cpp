@@ -22,6 +22,7 @@
 namespace {
 
 using servicetest::ChildProcess;
+using servicetest::kBackupSuffixes;
 using servicetest::ProbeRun;
 using servicetest::ServiceLines;
 using testsupport::LogCapture;
@@ -48,10 +49,6 @@ const char* const kRollback =
 const char* const kNoRollback =
     "[ERROR] cloud-service(N): Failed to extract package, and no old installation to rollback";
 const char* const kNoFolder = "[ERROR] cloud-service(N): failed to create folder: '{APP}'";
-
-// The suffixes of the ten backup names, in the order they are tried.
-const std::vector<std::string> kBackupSuffixes = {"_tmp",  "_tmp1", "_tmp2", "_tmp3", "_tmp4",
-                                                  "_tmp5", "_tmp6", "_tmp7", "_tmp8", "_tmp9"};
 
 std::vector<std::string> FailedBackups() {
   std::vector<std::string> lines;

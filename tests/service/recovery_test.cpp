@@ -21,6 +21,7 @@
 namespace {
 
 using servicetest::ChildProcess;
+using servicetest::kBackupSuffixes;
 using servicetest::ProbeRun;
 using testsupport::MakeDirs;
 using testsupport::PathExists;
@@ -37,21 +38,12 @@ constexpr int kNewBuild = 200;
 const char* const kUnfinished =
     "[NOTE] cloud-service(N): last installation did not finish, installing again";
 
-const std::vector<std::string> kBackupSuffixes = {"_tmp",  "_tmp1", "_tmp2", "_tmp3", "_tmp4",
-                                                  "_tmp5", "_tmp6", "_tmp7", "_tmp8", "_tmp9"};
-
-mode_t CurrentUmask() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return mask;
-}
-
 // Every entry below dir by relative path: its kind, its permission bits
 // less the umask (the extractor applies it, as an unpack by a user does),
 // and a file's bytes or a link's target.
 std::map<std::string, std::string> DescribeTree(const std::string& dir) {
   std::map<std::string, std::string> tree;
-  const mode_t umask_bits = CurrentUmask();
+  const mode_t umask_bits = testsupport::CurrentUmask();
   std::error_code ec;
   for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     const fs::path& path = it->path();

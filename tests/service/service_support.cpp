@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "log_capture.h"
+
 extern char** environ;
 
 namespace servicetest {
@@ -28,37 +30,10 @@ QStringList ToQStringList(const std::vector<std::string>& items) {
   return list;
 }
 
-// The unit of a line "[LEVEL] unit(123): text", and where its "(" stands;
-// an empty unit when the line has another form.
-std::string UnitOf(const std::string& line, size_t* open) {
-  const size_t tag_end = line.find("] ");
-  if (line.empty() || line[0] != '[' || tag_end == std::string::npos) return std::string();
-  *open = line.find('(', tag_end + 2);
-  if (*open == std::string::npos) return std::string();
-  const size_t close = line.find("): ", *open);
-  if (close == std::string::npos || close == *open + 1 ||
-      line.find_first_not_of("0123456789", *open + 1) != close)
-    return std::string();
-  return line.substr(tag_end + 2, *open - tag_end - 2);
-}
-
 }  // namespace
 
-std::string MaskLineNumber(const std::string& line) {
-  size_t open = 0;
-  if (UnitOf(line, &open).empty()) return line;
-  return line.substr(0, open) + "(N" + line.substr(line.find("): ", open));
-}
-
 std::vector<std::string> ServiceLines(const std::vector<std::string>& lines) {
-  std::vector<std::string> picked;
-  for (const std::string& line : lines) {
-    size_t open = 0;
-    const std::string unit = UnitOf(line, &open);
-    if (unit == "cloud-service" || unit == "linux/linux-service")
-      picked.push_back(MaskLineNumber(line));
-  }
-  return picked;
+  return testsupport::UnitLines(lines, {"cloud-service", "linux/linux-service"});
 }
 
 std::string Substitute(std::string text, const std::map<std::string, std::string>& values) {

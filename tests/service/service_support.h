@@ -30,11 +30,13 @@ class ServiceUnderTest : public LinuxService {
   using Service::LoadSourceVersion;
 };
 
-// "[INFO] cloud-service(123): x" -> "[INFO] cloud-service(N): x": line
-// numbers are the code's own business.
-std::string MaskLineNumber(const std::string& line);
+// The suffixes of the ten backup names of the application folder, in the
+// order the installation tries them.
+inline const std::vector<std::string> kBackupSuffixes = {
+    "_tmp", "_tmp1", "_tmp2", "_tmp3", "_tmp4", "_tmp5", "_tmp6", "_tmp7", "_tmp8", "_tmp9"};
+
 // The lines of the service's units (cloud-service, linux/linux-service),
-// line numbers masked, in order.
+// line numbers masked, in order: testsupport::UnitLines.
 std::vector<std::string> ServiceLines(const std::vector<std::string>& lines);
 // Every occurrence of each key replaced by its value.
 std::string Substitute(std::string text, const std::map<std::string, std::string>& values);

@@ -1,6 +1,8 @@
 #include "log_capture.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "log.h"
 
@@ -15,7 +17,34 @@ bool StartsWithStamp(const std::string& line) {
          line[12] == ':' && line[15] == ' ';
 }
 
+// The line with its source line number masked, when it has the form
+// "[LEVEL] unit(123): text" and the unit is one of units; nothing otherwise.
+std::optional<std::string> MaskedUnitLine(const std::string& line,
+                                          const std::vector<std::string>& units) {
+  const size_t unit_start = line.find("] ");
+  if (line.empty() || line[0] != '[' || unit_start == std::string::npos) return std::nullopt;
+  const size_t open = line.find('(', unit_start + 2);
+  if (open == std::string::npos) return std::nullopt;
+  const size_t close = line.find("): ", open);
+  if (close == std::string::npos || close == open + 1 ||
+      line.find_first_not_of("0123456789", open + 1) != close)
+    return std::nullopt;
+  const std::string unit = line.substr(unit_start + 2, open - unit_start - 2);
+  if (std::find(units.begin(), units.end(), unit) == units.end()) return std::nullopt;
+  return line.substr(0, open + 1) + "N" + line.substr(close);
+}
+
 }  // namespace
+
+std::vector<std::string> UnitLines(const std::vector<std::string>& lines,
+                                   const std::vector<std::string>& units) {
+  std::vector<std::string> picked;
+  for (const std::string& line : lines) {
+    if (std::optional<std::string> masked = MaskedUnitLine(line, units))
+      picked.push_back(std::move(*masked));
+  }
+  return picked;
+}
 
 std::vector<std::string> LogCapture::DefaultComponents() {
   return {"launcher_debug", "service_debug", "extractor_debug", "file_op_debug"};
@@ -58,6 +87,10 @@ int LogCapture::Count(const std::string& text) const {
   return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
     return line.find(text) != std::string::npos;
   }));
+}
+
+std::vector<std::string> LogCapture::UnitLines(const std::vector<std::string>& units) const {
+  return testsupport::UnitLines(Lines(), units);
 }
 
 }  // namespace testsupport

@@ -5,6 +5,7 @@
 //   RunTheCode();
 //   EXPECT_TRUE(log.Contains("[ERROR] extractor("));
 //   EXPECT_EQ(log.Count("Failed to read pid file"), 1);
+//   EXPECT_EQ(log.UnitLines({"extractor"}), expected);  // "[ERROR] extractor(N): ..."
 //
 // The logger is process-global: use one LogCapture at a time, and only while
 // no other thread logs (it calls Logger::Initialize and Logger::Destroy).
@@ -38,6 +39,8 @@ class LogCapture {
   bool Contains(const std::string& text) const;
   // How many lines contain text.
   int Count(const std::string& text) const;
+  // UnitLines(Lines(), units).
+  std::vector<std::string> UnitLines(const std::vector<std::string>& units) const;
 
   const std::string& LogPath() const { return log_path_; }
 
@@ -49,5 +52,13 @@ class LogCapture {
   std::vector<std::string> components_;
   std::string log_path_;
 };
+
+// The lines "[LEVEL] unit(123): text" of the given units, in order, with the
+// source line number replaced by N: "[LEVEL] unit(N): text". Line numbers
+// change with every edit of the code, so tests compare without them. Lines
+// of other units and lines of another form (such as the second line of a
+// message that spans lines) are left out.
+std::vector<std::string> UnitLines(const std::vector<std::string>& lines,
+                                   const std::vector<std::string>& units);
 
 }  // namespace testsupport

@@ -69,6 +69,12 @@ ScopedMode::ScopedMode(const std::string& path, mode_t mode) : path_(path), old_
 
 ScopedMode::~ScopedMode() { ::chmod(path_.c_str(), old_); }
 
+mode_t CurrentUmask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
 bool RunningAsRoot() { return ::geteuid() == 0; }
 
 void WriteFile(const std::string& path, const std::string& content, mode_t mode) {

@@ -69,6 +69,9 @@ class ScopedUmask {
   mode_t old_;
 };
 
+// The process umask, left as it was.
+mode_t CurrentUmask();
+
 bool RunningAsRoot();
 
 // Writes (or overwrites) a file with the given bytes; creates missing parents.
