@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,8 @@ namespace {
 
 using servicetest::ChildProcess;
 using servicetest::kBackupSuffixes;
+using servicetest::kFailed;
+using servicetest::kInstalled;
 using servicetest::ProbeRun;
 using servicetest::ServiceLines;
 using testsupport::LogCapture;
@@ -67,9 +68,28 @@ std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std:
 
 enum class Package { kGood, kDamaged, kMissing };
 
-// Members are public: the case tables' set-up and checks use them.
+// What HOME holds when the installation starts.
+enum class Start {
+  kEmptyHome,
+  kStaleBackupOnly,            // a leftover backup, no application folder
+  kOldCopyAndStaleBackup,      // the old copy, and a leftover backup in _tmp
+  kOldCopyAndTenStaleBackups,  // the old copy, and every backup name taken
+  kOldCopy,
+  kUserFolderIsAFile,          // HOME/.Larkspan is a file of the user's
+  kReadOnlyUserFolder,         // the old copy, in a HOME/.Larkspan of mode 0555
+};
+
+// What the installation leaves in HOME.
+enum class Ends {
+  kNewCopy,                     // the new copy, and no backup
+  kOldCopy,                     // the old copy, and no backup
+  kOldCopyBesideStaleBackups,   // the old copy, every leftover backup untouched
+  kUnpackedPart,                // what was unpacked stays, and no backup
+  kUserFolderFileUntouched,     // HOME/.Larkspan is still the user's file
+};
+
 class InstallTest : public ::testing::Test {
- public:
+ protected:
   InstallTest()
       : root_(dir_.sub("root")),
         home_(dir_.sub("home")),
@@ -138,88 +158,102 @@ class InstallTest : public ::testing::Test {
 
 struct InstallCase {
   const char* name;
-  std::function<void(InstallTest*)> setup;
+  Start start;
   Package package;
   int result;
   std::vector<std::string> lines;
-  std::function<void(InstallTest*)> check;
+  Ends ends;
 };
 
 class InstallStates : public InstallTest {
- public:
+ protected:
   void Run(const InstallCase& c) {
     SCOPED_TRACE(c.name);
     ASSERT_NO_FATAL_FAILURE(PlacePackage(c.package));
-    ASSERT_NO_FATAL_FAILURE(c.setup(this));
+    ASSERT_NO_FATAL_FAILURE(Prepare(c.start));
     const ProbeRun run = Install();
     ASSERT_EQ(run.exit_code, 0);
     EXPECT_EQ(run.values.at("result"), std::to_string(c.result));
     EXPECT_EQ(ServiceLines(run.log), Expand(c.lines));
-    c.check(this);
+    Check(c.ends);
+  }
+
+  void Prepare(Start start) {
+    switch (start) {
+      case Start::kEmptyHome:
+        break;
+      case Start::kStaleBackupOnly:
+        MakeStaleBackup("_tmp");
+        break;
+      case Start::kOldCopyAndStaleBackup:
+        ASSERT_NO_FATAL_FAILURE(MakeOldCopy());
+        MakeStaleBackup("_tmp");
+        break;
+      case Start::kOldCopyAndTenStaleBackups:
+        ASSERT_NO_FATAL_FAILURE(MakeOldCopy());
+        for (const std::string& suffix : kBackupSuffixes) MakeStaleBackup(suffix);
+        break;
+      case Start::kOldCopy:
+        ASSERT_NO_FATAL_FAILURE(MakeOldCopy());
+        break;
+      case Start::kUserFolderIsAFile:
+        WriteFile(home_ + "/.Larkspan", "not a folder\n");
+        break;
+      case Start::kReadOnlyUserFolder:
+        ASSERT_NO_FATAL_FAILURE(MakeOldCopy());
+        chmod((home_ + "/.Larkspan").c_str(), 0555);
+        break;
+    }
+  }
+
+  void Check(Ends ends) const {
+    switch (ends) {
+      case Ends::kNewCopy:
+        ExpectNewCopy();
+        ExpectNoBackups();
+        break;
+      case Ends::kOldCopy:
+        ExpectOldCopy();
+        ExpectNoBackups();
+        break;
+      case Ends::kOldCopyBesideStaleBackups:
+        ExpectOldCopy();
+        for (const std::string& suffix : kBackupSuffixes)
+          EXPECT_TRUE(PathExists(app_ + suffix + "/leftover")) << suffix;
+        break;
+      case Ends::kUnpackedPart:
+        // What was unpacked stays; there is nothing to go back to.
+        EXPECT_TRUE(std::filesystem::is_directory(app_));
+        ExpectNoBackups();
+        break;
+      case Ends::kUserFolderFileUntouched:
+        EXPECT_EQ(ReadFile(home_ + "/.Larkspan"), "not a folder\n");
+        break;
+    }
   }
 };
 
 TEST_F(InstallStates, EachStartingStateEndsInAKnownTree) {
   const InstallCase cases[] = {
-      {"no_user_folder", [](InstallTest*) {}, Package::kGood, 0, {kExtract, kReady},
-       [](InstallTest* t) {
-         t->ExpectNewCopy();
-         t->ExpectNoBackups();
-       }},
-      {"stale_backup_without_app_folder",
-       [](InstallTest* t) { t->MakeStaleBackup("_tmp"); }, Package::kGood, 0,
-       {kExtract, kReady},
-       [](InstallTest* t) {
-         t->ExpectNewCopy();
-         t->ExpectNoBackups();
-       }},
-      {"app_folder_and_stale_backup",
-       [](InstallTest* t) {
-         t->MakeOldCopy();
-         t->MakeStaleBackup("_tmp");
-       },
-       Package::kGood, 0,
+      {"no_user_folder", Start::kEmptyHome, Package::kGood, kInstalled, {kExtract, kReady},
+       Ends::kNewCopy},
+      {"stale_backup_without_app_folder", Start::kStaleBackupOnly, Package::kGood, kInstalled,
+       {kExtract, kReady}, Ends::kNewCopy},
+      {"app_folder_and_stale_backup", Start::kOldCopyAndStaleBackup, Package::kGood, kInstalled,
        {kLocalAppdata, kNoPidFile,
         "[ERROR] cloud-service(N): failed to backup app from '{APP}' -> '{APP}_tmp'", kExtract,
         kReady},
-       [](InstallTest* t) {
-         t->ExpectNewCopy();
-         t->ExpectNoBackups();
-       }},
-      {"ten_stale_backups",
-       [](InstallTest* t) {
-         t->MakeOldCopy();
-         for (const std::string& suffix : kBackupSuffixes) t->MakeStaleBackup(suffix);
-       },
-       Package::kGood, -1, Join({kLocalAppdata, kNoPidFile}, FailedBackups()),
-       [](InstallTest* t) {
-         t->ExpectOldCopy();
-         for (const std::string& suffix : kBackupSuffixes)
-           EXPECT_TRUE(PathExists(t->app_ + suffix + "/leftover")) << suffix;
-       }},
-      {"damaged_package_with_old_copy", [](InstallTest* t) { t->MakeOldCopy(); },
-       Package::kDamaged, -1, {kLocalAppdata, kNoPidFile, kExtract, kRollback},
-       [](InstallTest* t) {
-         t->ExpectOldCopy();
-         t->ExpectNoBackups();
-       }},
-      {"missing_package_with_old_copy", [](InstallTest* t) { t->MakeOldCopy(); },
-       Package::kMissing, -1, {kLocalAppdata, kNoPidFile, kExtract, kRollback},
-       [](InstallTest* t) {
-         t->ExpectOldCopy();
-         t->ExpectNoBackups();
-       }},
-      {"damaged_package_without_old_copy", [](InstallTest*) {}, Package::kDamaged, -1,
-       {kExtract, kNoRollback},
-       [](InstallTest* t) {
-         // What was unpacked stays; there is nothing to go back to.
-         EXPECT_TRUE(std::filesystem::is_directory(t->app_));
-         t->ExpectNoBackups();
-       }},
-      {"user_folder_is_a_file",
-       [](InstallTest* t) { WriteFile(t->home_ + "/.Larkspan", "not a folder\n"); },
-       Package::kGood, -1, {kNoFolder, kNoRollback},
-       [](InstallTest* t) { EXPECT_EQ(ReadFile(t->home_ + "/.Larkspan"), "not a folder\n"); }},
+       Ends::kNewCopy},
+      {"ten_stale_backups", Start::kOldCopyAndTenStaleBackups, Package::kGood, kFailed,
+       Join({kLocalAppdata, kNoPidFile}, FailedBackups()), Ends::kOldCopyBesideStaleBackups},
+      {"damaged_package_with_old_copy", Start::kOldCopy, Package::kDamaged, kFailed,
+       {kLocalAppdata, kNoPidFile, kExtract, kRollback}, Ends::kOldCopy},
+      {"missing_package_with_old_copy", Start::kOldCopy, Package::kMissing, kFailed,
+       {kLocalAppdata, kNoPidFile, kExtract, kRollback}, Ends::kOldCopy},
+      {"damaged_package_without_old_copy", Start::kEmptyHome, Package::kDamaged, kFailed,
+       {kExtract, kNoRollback}, Ends::kUnpackedPart},
+      {"user_folder_is_a_file", Start::kUserFolderIsAFile, Package::kGood, kFailed,
+       {kNoFolder, kNoRollback}, Ends::kUserFolderFileUntouched},
   };
   for (const InstallCase& c : cases) {
     // Each case starts from an empty HOME.
@@ -231,16 +265,8 @@ TEST_F(InstallStates, EachStartingStateEndsInAKnownTree) {
 
 TEST_F(InstallStates, UserFolderWithoutWriteAccessKeepsTheOldCopy) {
   SKIP_IF_ROOT();
-  Run({"read_only_user_folder",
-       [](InstallTest* t) {
-         t->MakeOldCopy();
-         chmod((t->home_ + "/.Larkspan").c_str(), 0555);
-       },
-       Package::kGood, -1, Join({kLocalAppdata, kNoPidFile}, FailedBackups()),
-       [](InstallTest* t) {
-         t->ExpectOldCopy();
-         t->ExpectNoBackups();
-       }});
+  Run({"read_only_user_folder", Start::kReadOnlyUserFolder, Package::kGood, kFailed,
+       Join({kLocalAppdata, kNoPidFile}, FailedBackups()), Ends::kOldCopy});
 }
 
 TEST_F(InstallTest, StopsTheRunningClientOnlyWhenItsProgramIsInstalled) {

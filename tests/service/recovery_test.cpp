@@ -22,6 +22,8 @@ namespace {
 
 using servicetest::ChildProcess;
 using servicetest::kBackupSuffixes;
+using servicetest::kFailed;
+using servicetest::kInstalled;
 using servicetest::ProbeRun;
 using testsupport::MakeDirs;
 using testsupport::PathExists;
@@ -64,15 +66,19 @@ std::map<std::string, std::string> DescribeTree(const std::string& dir) {
 }
 
 enum class Package { kGood, kDamaged };
+// What HOME holds before the first run, beside the user's own data.
+enum class Home { kEmpty, kOldCopy };
+// Which copy the application folder holds in the end.
+enum class Ends { kNewCopy, kOldCopy };
 
 struct InterruptCase {
   const char* name;
-  bool old_copy;           // an older build is installed before the run
-  const char* point;       // where recovery_probe dies
-  Package during_kill;     // the package of the run that dies
-  Package at_repair;       // the package of the next run
-  int repair_result;       // what the next installation returns
-  bool ends_with_new_copy; // else with the old copy
+  Home home;
+  const char* point;    // where recovery_probe dies
+  Package during_kill;  // the package of the run that dies
+  Package at_repair;    // the package of the next run
+  int repair_result;    // what the next installation returns
+  Ends ends;
 };
 
 class RecoveryTest : public ::testing::Test {
@@ -104,10 +110,10 @@ class RecoveryTest : public ::testing::Test {
   }
 
   // An empty HOME with the user's own data, and the old copy if asked.
-  void FreshHome(bool old_copy) {
+  void FreshHome(Home home) {
     fs::remove_all(home_);
     WriteFile(user_file_, "the user's own data\n");
-    if (old_copy) {
+    if (home == Home::kOldCopy) {
       MakeDirs(app_);
       ASSERT_NO_FATAL_FAILURE(MakeOldCopyIn(app_));
     }
@@ -151,10 +157,15 @@ class RecoveryTest : public ::testing::Test {
     return n;
   }
 
+  // The folder with the copy, unpacked apart, that a case ends with.
+  std::string Reference(Ends ends) const {
+    return dir_.sub(ends == Ends::kNewCopy ? "ref-new" : "ref-old");
+  }
+
   // The application folder holds exactly the new or the old copy, with
   // nothing else of an installation left beside it.
-  void ExpectSettled(bool new_copy) {
-    const std::string reference = dir_.sub(new_copy ? "ref-new" : "ref-old");
+  void ExpectSettled(Ends ends) {
+    const std::string reference = Reference(ends);
     EXPECT_EQ(DescribeTree(app_), DescribeTree(reference));
     for (const std::string& suffix : kBackupSuffixes)
       EXPECT_FALSE(PathExists(app_ + suffix)) << suffix;
@@ -181,24 +192,27 @@ class RecoveryTest : public ::testing::Test {
 
 TEST_F(RecoveryTest, NextRunPutsTheCompleteCopyBackAndInstallsAgain) {
   const InterruptCase cases[] = {
-      {"before_unpacking", true, "before-unpack", Package::kGood, Package::kGood, 0, true},
-      {"partial_copy_that_looks_current", true, "partial-unpack", Package::kGood, Package::kGood,
-       0, true},
-      {"whole_copy_unpacked", true, "after-unpack", Package::kGood, Package::kGood, 0, true},
-      {"backup_half_removed", true, "in-removal", Package::kGood, Package::kGood, 0, true},
-      {"backup_half_removed_then_repair_fails", true, "in-removal", Package::kGood,
-       Package::kDamaged, -1, true},
-      {"first_installation_partial", false, "partial-unpack", Package::kGood, Package::kGood, 0,
-       true},
-      {"repair_fails_again", true, "partial-unpack", Package::kGood, Package::kDamaged, -1,
-       false},
-      {"rollback_half_done", true, "in-removal", Package::kDamaged, Package::kDamaged, -1,
-       false},
+      {"before_unpacking", Home::kOldCopy, "before-unpack", Package::kGood, Package::kGood,
+       kInstalled, Ends::kNewCopy},
+      {"partial_copy_that_looks_current", Home::kOldCopy, "partial-unpack", Package::kGood,
+       Package::kGood, kInstalled, Ends::kNewCopy},
+      {"whole_copy_unpacked", Home::kOldCopy, "after-unpack", Package::kGood, Package::kGood,
+       kInstalled, Ends::kNewCopy},
+      {"backup_half_removed", Home::kOldCopy, "in-removal", Package::kGood, Package::kGood,
+       kInstalled, Ends::kNewCopy},
+      {"backup_half_removed_then_repair_fails", Home::kOldCopy, "in-removal", Package::kGood,
+       Package::kDamaged, kFailed, Ends::kNewCopy},
+      {"first_installation_partial", Home::kEmpty, "partial-unpack", Package::kGood,
+       Package::kGood, kInstalled, Ends::kNewCopy},
+      {"repair_fails_again", Home::kOldCopy, "partial-unpack", Package::kGood, Package::kDamaged,
+       kFailed, Ends::kOldCopy},
+      {"rollback_half_done", Home::kOldCopy, "in-removal", Package::kDamaged, Package::kDamaged,
+       kFailed, Ends::kOldCopy},
   };
   std::vector<std::string> unavailable;
   for (const InterruptCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_NO_FATAL_FAILURE(FreshHome(c.old_copy));
+    ASSERT_NO_FATAL_FAILURE(FreshHome(c.home));
     ShipPackage(c.during_kill);
     if (!InstallAndDie(c.point)) {
       unavailable.push_back(c.name);
@@ -213,8 +227,8 @@ TEST_F(RecoveryTest, NextRunPutsTheCompleteCopyBackAndInstallsAgain) {
     // What was left of the last run is out of the way before the backup.
     for (const std::string& line : servicetest::ServiceLines(repair.log))
       EXPECT_EQ(line.find("failed to backup"), std::string::npos) << line;
-    ExpectSettled(c.ends_with_new_copy);
-    ExpectDecision(false, !c.ends_with_new_copy);
+    ExpectSettled(c.ends);
+    ExpectDecision(false, c.ends != Ends::kNewCopy);
   }
   if (!unavailable.empty())
     GTEST_SKIP() << unavailable.size() << " cases need seccomp filters, not available here";
@@ -223,7 +237,7 @@ TEST_F(RecoveryTest, NextRunPutsTheCompleteCopyBackAndInstallsAgain) {
 // The trap itself: the partial copy already holds INFO and the client
 // program of the new build, so only the record asks for an installation.
 TEST_F(RecoveryTest, PartialCopyOfTheSameBuildIsInstalledAgain) {
-  ASSERT_NO_FATAL_FAILURE(FreshHome(true));
+  ASSERT_NO_FATAL_FAILURE(FreshHome(Home::kOldCopy));
   ShipPackage(Package::kGood);
   ASSERT_TRUE(InstallAndDie("partial-unpack"));
   ASSERT_EQ(servicetest::BuildLine(app_ + "/INFO"), "build_version=" + std::to_string(kNewBuild));
@@ -238,7 +252,7 @@ TEST_F(RecoveryTest, PartialCopyOfTheSameBuildIsInstalledAgain) {
   EXPECT_EQ(Count(versions.log, kUnfinished), 1);
   EXPECT_EQ(versions.values["need_upgrade"], "1");
   EXPECT_EQ(Probe("install").values["result"], "0");
-  ExpectSettled(true);
+  ExpectSettled(Ends::kNewCopy);
 }
 
 // A run that dies right around the backup rename leaves the record of that
@@ -252,7 +266,7 @@ TEST_F(RecoveryTest, RecordOfTheBackupRenameFindsTheOldCopy) {
   };
   for (const Case& c : {Case{"before_the_rename", false}, Case{"after_the_rename", true}}) {
     SCOPED_TRACE(c.name);
-    ASSERT_NO_FATAL_FAILURE(FreshHome(true));
+    ASSERT_NO_FATAL_FAILURE(FreshHome(Home::kOldCopy));
     if (c.rename_done) {
       ASSERT_EQ(rename(app_.c_str(), (app_ + "_tmp").c_str()), 0);
     } else {
@@ -270,34 +284,52 @@ TEST_F(RecoveryTest, RecordOfTheBackupRenameFindsTheOldCopy) {
   }
 }
 
+// Leftover backups (folders with a file) in the way of the installation.
+enum class InTheWay { kNothing, kOneBackup, kEveryBackupName };
+
+size_t BackupsInTheWay(InTheWay in_the_way) {
+  switch (in_the_way) {
+    case InTheWay::kNothing:
+      return 0;
+    case InTheWay::kOneBackup:
+      return 1;
+    case InTheWay::kEveryBackupName:
+      return kBackupSuffixes.size();
+  }
+  return 0;
+}
+
 struct NormalRunCase {
   const char* name;
-  bool old_copy;
+  Home home;
   Package package;
-  int stale_backups;  // non-empty folders in the way, _tmp onwards
+  InTheWay in_the_way;  // from _tmp onwards
   int result;
-  bool ends_with_new_copy;
+  Ends ends;
 };
 
 TEST_F(RecoveryTest, RunsThatEndNormallyLeaveNoRecord) {
   const NormalRunCase cases[] = {
-      {"upgrade", true, Package::kGood, 0, 0, true},
-      {"first_installation", false, Package::kGood, 0, 0, true},
-      {"stale_backup_in_the_way", true, Package::kGood, 1, 0, true},
-      {"rollback", true, Package::kDamaged, 0, -1, false},
-      {"every_backup_name_taken", true, Package::kGood, 10, -1, false},
+      {"upgrade", Home::kOldCopy, Package::kGood, InTheWay::kNothing, kInstalled, Ends::kNewCopy},
+      {"first_installation", Home::kEmpty, Package::kGood, InTheWay::kNothing, kInstalled,
+       Ends::kNewCopy},
+      {"stale_backup_in_the_way", Home::kOldCopy, Package::kGood, InTheWay::kOneBackup,
+       kInstalled, Ends::kNewCopy},
+      {"rollback", Home::kOldCopy, Package::kDamaged, InTheWay::kNothing, kFailed,
+       Ends::kOldCopy},
+      {"every_backup_name_taken", Home::kOldCopy, Package::kGood, InTheWay::kEveryBackupName,
+       kFailed, Ends::kOldCopy},
   };
   for (const NormalRunCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_NO_FATAL_FAILURE(FreshHome(c.old_copy));
-    for (int i = 0; i < c.stale_backups; ++i)
+    ASSERT_NO_FATAL_FAILURE(FreshHome(c.home));
+    for (size_t i = 0; i < BackupsInTheWay(c.in_the_way); ++i)
       WriteFile(app_ + kBackupSuffixes[i] + "/leftover", "from an earlier run\n");
     ShipPackage(c.package);
     EXPECT_EQ(Probe("install").values["result"], std::to_string(c.result));
     EXPECT_FALSE(PathExists(record_));
-    const std::string reference = dir_.sub(c.ends_with_new_copy ? "ref-new" : "ref-old");
-    EXPECT_EQ(DescribeTree(app_), DescribeTree(reference));
-    ExpectDecision(false, !c.ends_with_new_copy);
+    EXPECT_EQ(DescribeTree(app_), DescribeTree(Reference(c.ends)));
+    ExpectDecision(false, c.ends != Ends::kNewCopy);
   }
 }
 
@@ -305,7 +337,7 @@ TEST_F(RecoveryTest, RunsThatEndNormallyLeaveNoRecord) {
 // later starts must not install again and again.
 TEST_F(RecoveryTest, BackupThatCannotBeRemovedLeavesNoRecord) {
   SKIP_IF_ROOT();
-  ASSERT_NO_FATAL_FAILURE(FreshHome(true));
+  ASSERT_NO_FATAL_FAILURE(FreshHome(Home::kOldCopy));
   WriteFile(app_ + "/locked/file", "cannot be removed\n");
   ASSERT_EQ(chmod((app_ + "/locked").c_str(), 0555), 0);
   ShipPackage(Package::kGood);

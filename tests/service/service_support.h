@@ -35,6 +35,10 @@ class ServiceUnderTest : public LinuxService {
 inline const std::vector<std::string> kBackupSuffixes = {
     "_tmp", "_tmp1", "_tmp2", "_tmp3", "_tmp4", "_tmp5", "_tmp6", "_tmp7", "_tmp8", "_tmp9"};
 
+// What an installation returns, as the probe reports it in "result".
+constexpr int kInstalled = 0;
+constexpr int kFailed = -1;
+
 // The lines of the service's units (cloud-service, linux/linux-service),
 // line numbers masked, in order: testsupport::UnitLines.
 std::vector<std::string> ServiceLines(const std::vector<std::string>& lines);
