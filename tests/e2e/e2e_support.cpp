@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -165,6 +166,34 @@ void Child::Signal(int signal_number) {
 
 void Child::SignalGroup(int signal_number) {
   if (pid_ > 0) ::kill(-pid_, signal_number);
+}
+
+HeadlessCompositor::HeadlessCompositor(const std::string& runtime_dir, const std::string& socket,
+                                       const std::string& log_path) {
+  std::string program = RunCommand("command -v weston").output;
+  if (program.empty()) {
+    error_ = "weston is not installed (scripts/install-deps installs it)";
+    return;
+  }
+  program.erase(program.find_last_not_of('\n') + 1);
+  weston_ = std::make_unique<Child>(
+      program,
+      std::vector<std::string>{"weston", "--backend=headless-backend.so", "--socket=" + socket, "--idle-time=0",
+                               "--no-config"},
+      std::vector<std::string>{"PATH=/usr/bin:/bin", "XDG_RUNTIME_DIR=" + runtime_dir}, "/dev/null", log_path);
+  const std::string socket_path = runtime_dir + "/" + socket;
+  const bool listening = WaitFor(
+      [&] {
+        struct stat st;
+        return (::stat(socket_path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode)) || weston_->Wait(0);
+      },
+      20000);
+  if (!listening || !weston_->running()) {
+    std::ifstream log(log_path);
+    std::stringstream messages;
+    messages << log.rdbuf();
+    error_ = "weston did not come up with its headless back end:\n" + messages.str();
+  }
 }
 
 bool ProcessRuns(pid_t pid, const std::string& text) {

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -65,6 +66,22 @@ class Child {
   pid_t pid_ = -1;
   bool ended_ = true;
   int exit_code_ = -1;
+};
+
+// A weston compositor with its headless back end (no screen, no GPU needed),
+// listening on the socket `socket` in `runtime_dir`, its messages in
+// `log_path`; ended, with what it started, when the object goes away. When
+// weston is missing or does not come up, ok() is false and error() says why.
+class HeadlessCompositor {
+ public:
+  HeadlessCompositor(const std::string& runtime_dir, const std::string& socket, const std::string& log_path);
+
+  bool ok() const { return error_.empty(); }
+  const std::string& error() const { return error_; }
+
+ private:
+  std::unique_ptr<Child> weston_;
+  std::string error_;
 };
 
 // Whether a live process runs a program whose command line contains `text`.

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -36,8 +37,10 @@ const int kRunTimeoutMs = 60000;
 
 // A start script that waits, before starting the client, until the test
 // creates HOME/e2e-release (at most a minute): the job, and so the dialog,
-// stays until then. It marks HOME/e2e-start-waiting while it waits.
+// stays until then. It marks HOME/e2e-start-waiting while it waits, and
+// records each call with the QT_QPA_PLATFORM it got in HOME/e2e-start-calls.
 const char kWaitingStartScript[] = R"(#!/bin/sh
+echo "$* QT_QPA_PLATFORM=${QT_QPA_PLATFORM-<unset>}" >>"$HOME/e2e-start-calls"
 if [ "${1:-}" = start ]; then
   : >"$HOME/e2e-start-waiting"
   n=0
@@ -89,12 +92,13 @@ class LauncherE2ETest : public ::testing::Test {
     std::vector<std::string> env = {
         "PATH=/usr/local/bin:/usr/bin:/bin",
         "HOME=" + home_,
-        "DISPLAY=" + display_.name(),
         "XDG_RUNTIME_DIR=" + runtime_dir_,
         "TMPDIR=" + base_.sub("tmp"),
         "LANG=C.UTF-8",
-        "QT_QPA_PLATFORM=xcb",
     };
+    const std::vector<std::string> session =
+        session_ ? *session_ : std::vector<std::string>{"DISPLAY=" + display_.name(), "QT_QPA_PLATFORM=xcb"};
+    env.insert(env.end(), session.begin(), session.end());
     // For a sanitizer build: the suite's options, plus what the X libraries
     // need. A plug-in that Qt unloads at exit hides the frames of a leak
     // inside Xlib unless the slow unwinder records them, and libxkbcommon-x11
@@ -187,6 +191,19 @@ class LauncherE2ETest : public ::testing::Test {
 
   bool StartScriptWaiting() const { return PathExists(home_ + "/e2e-start-waiting"); }
 
+  std::vector<std::string> StartScriptCalls() const { return ReadLines(home_ + "/e2e-start-calls"); }
+
+  // Whether the user's copy holds exactly what ROOT's package holds.
+  bool CopyMatchesPackage() {
+    const std::string unpacked = base_.sub("unpacked");
+    MakeDirs(unpacked);
+    if (RunCommand("bsdtar -xf " + ShellQuote(root_ + "/package/larkspan.kpk") + " -C " + ShellQuote(unpacked)).status != 0)
+      return false;
+    const e2e::CommandResult diff = RunCommand("diff -r " + ShellQuote(unpacked) + " " + ShellQuote(AppFolder()) + " 2>&1");
+    EXPECT_EQ(diff.output, "");
+    return diff.status == 0;
+  }
+
   // X windows whose name is `title`, as "<id> <width>x<height>". A line of
   // `xwininfo -root -tree` reads:  0x400007 "Title": ("launcher" "launcher")  400x87+0+0  +0+0
   std::vector<std::string> WindowsNamed(const std::string& title) const {
@@ -213,6 +230,9 @@ class LauncherE2ETest : public ::testing::Test {
   std::string home_ = base_.sub("home");
   std::string runtime_dir_ = base_.sub("runtime");
   e2e::VirtualDisplay display_;
+  // The display variables of the session the launcher runs in; unset, an X
+  // session on display_ with QT_QPA_PLATFORM=xcb.
+  std::optional<std::vector<std::string>> session_;
 
  private:
   // Ends every client a run started, through the pid files it wrote.
@@ -421,6 +441,79 @@ TEST_F(LauncherE2ETest, UserFolderBeingAFileStillRunsTheJob) {
   // Without a log file the logger writes warnings and errors to stderr: the
   // job ran, and its installation failed.
   EXPECT_NE(run.err.find("Failed to upgrade package"), std::string::npos) << run.err;
+}
+
+// --- Sessions other than a plain X one ---------------------------------------
+
+// Common advice for Wayland sessions, left in a profile, meets an X session:
+// the dialog comes up on X instead of the launcher aborting.
+TEST_F(LauncherE2ETest, StaleWaylandSettingInAnXSessionShowsTheDialogOnX) {
+  session_ = std::vector<std::string>{"DISPLAY=" + display_.name(), "QT_QPA_PLATFORM=wayland"};
+  ShipPackage(100, /*waiting_start=*/true);
+  Child* launcher = Launch();
+
+  EXPECT_TRUE(WaitFor(
+      [this] {
+        const std::vector<std::string> windows = WindowsNamed("Larkspan Drive");
+        return windows.size() == 1 && WindowViewable(windows[0].substr(0, windows[0].find(' ')));
+      },
+      30000))
+      << "no dialog was mapped on the X display";
+  ASSERT_TRUE(WaitFor([this] { return StartScriptWaiting(); }, 30000));
+  Release();
+  const RunResult run = Finish(launcher);
+
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_TRUE(CopyMatchesPackage());
+  EXPECT_TRUE(ClientRuns(ClientPid()));
+  EXPECT_EQ(StartScriptCalls(), (std::vector<std::string>{"start QT_QPA_PLATFORM=wayland"}))
+      << "the client gets the session's own setting";
+  const std::vector<std::string> log = Log();
+  EXPECT_EQ(CountContaining(log, "[NOTE] main("), 1);
+  EXPECT_EQ(CountContaining(log, "Qt platform 'xcb' used, since the asked-for platform 'wayland' could not be opened"), 1);
+  EXPECT_EQ(CountContaining(log, "[ERROR]"), 0);
+}
+
+// A text console, an ssh login, an autostart without the session's
+// environment: no dialog, but the copy is installed and the client started.
+TEST_F(LauncherE2ETest, NoDisplayAtAllStillInstallsAndStartsTheClient) {
+  session_ = std::vector<std::string>{};
+  ShipPackage(100, /*waiting_start=*/true);
+  Release();  // nobody to wait for
+
+  const RunResult run = RunToEnd();
+
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_TRUE(CopyMatchesPackage());
+  EXPECT_TRUE(ClientRuns(ClientPid()));
+  EXPECT_EQ(StartScriptCalls(), (std::vector<std::string>{"start QT_QPA_PLATFORM=<unset>"}));
+  const std::vector<std::string> log = Log();
+  EXPECT_EQ(CountContaining(log, "[NOTE] main("), 1);
+  EXPECT_EQ(CountContaining(log,
+                            "Qt platform 'offscreen' used, since no display was found (DISPLAY and WAYLAND_DISPLAY "
+                            "are unset): no dialog is shown"),
+            1);
+  EXPECT_EQ(CountContaining(log, "user installation is ready"), 1);
+  EXPECT_EQ(CountContaining(log, "[ERROR]"), 0);
+}
+
+// A Wayland session without XWayland, on a real compositor.
+TEST_F(LauncherE2ETest, WaylandSessionWithoutXGetsANativeDialog) {
+  const e2e::HeadlessCompositor weston(runtime_dir_, "larkspan-wayland", base_.sub("weston.log"));
+  if (!weston.ok()) GTEST_SKIP() << weston.error();
+  session_ = std::vector<std::string>{"WAYLAND_DISPLAY=larkspan-wayland"};
+
+  const RunResult run = RunToEnd();
+
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_TRUE(CopyMatchesPackage());
+  EXPECT_TRUE(ClientRuns(ClientPid()));
+  const std::vector<std::string> log = Log();
+  EXPECT_EQ(CountContaining(log, "[INFO] main("), 1);
+  EXPECT_EQ(CountContaining(log, "Qt platform 'wayland' used"), 1);
+  EXPECT_EQ(CountContaining(log, "[NOTE] main("), 0);
+  EXPECT_EQ(CountContaining(log, "user installation is ready"), 1);
+  EXPECT_EQ(CountContaining(log, "[ERROR]"), 0);
 }
 
 }  // namespace

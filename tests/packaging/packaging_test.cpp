@@ -297,6 +297,17 @@ TEST(PackageRelationsTest, SampleClientSatisfiesTheLaunchersRecommendsAndIsNotRe
     EXPECT_EQ(sample_names.count(name), 0u) << name;
 }
 
+// Wayland sessions get a native dialog when recommends are installed (the
+// default); without them the launcher falls back to xcb or offscreen.
+TEST(PackageRelationsTest, LauncherRecommendsThePackageOfTheWaylandPlugin) {
+  ASSERT_PACKAGE(deb, kLauncherPackage);
+  const std::string wayland_owner = OwningPackage(kQtPlugins + "/platforms/libqwayland-generic.so");
+  ASSERT_FALSE(wayland_owner.empty()) << "the Wayland platform plugin is not installed (scripts/install-deps)";
+  EXPECT_EQ(RelationNames(ControlField(deb, "Recommends")).count(wayland_owner), 1u)
+      << "Recommends: " << ControlField(deb, "Recommends");
+  EXPECT_EQ(RelationNames(ControlField(deb, "Depends")).count(wayland_owner), 0u) << "not required";
+}
+
 // --- Desktop integration ----------------------------------------------------
 
 // The value of `key` in a desktop entry, "" when the entry has none.

@@ -1,19 +1,23 @@
 // Process entry: prepares resources, plug-ins and the log, allows one
 // launcher per user and installation, installs the translation, then hands
 // over to the Launcher and the event loop. The exit code is 0 in every case.
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
 #include <clocale>
 #include <cstdio>
+#include <optional>
 
 #include "cloud-service.h"
 #include "kest-locale.h"
 #include "launcher.h"
 #include "log.h"
+#include "platform-choice.h"
 #include "qtsingleapplication.h"
 #include "texts/strtab.h"
 
@@ -25,15 +29,61 @@ static QString executable_path(const char* bin) {
   return QFileInfo("/proc/self/exe").canonicalFilePath();
 }
 
+// The platforms offered to Qt, kept until the log exists, and the session's
+// own QT_QPA_PLATFORM, put back once Qt has chosen: the client that the
+// launcher starts inherits the session as it was.
+struct PlatformDecision {
+  PlatformChoice choice;
+  std::optional<QByteArray> session_setting;
+};
+
+// Puts the list of platforms this session can open into QT_QPA_PLATFORM,
+// where Qt reads it; a -platform argument is taken out of the arguments so
+// that it does not override the list. Without any platform plug-in the
+// environment is left alone (Qt cannot start then anyway).
+static PlatformDecision offer_platforms(int& argc, char** argv, const QString& platforms_folder) {
+  PlatformDecision decision;
+  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) decision.session_setting = qgetenv("QT_QPA_PLATFORM");
+  PlatformSession session;
+  session.asked = TakePlatformArgument(argc, argv);
+  if (session.asked.isEmpty()) session.asked = QString::fromLocal8Bit(decision.session_setting.value_or(""));
+  session.wayland_display = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  session.x_display = !qEnvironmentVariableIsEmpty("DISPLAY");
+  decision.choice = ChoosePlatforms(session, InstalledPlatforms(platforms_folder));
+  if (!decision.choice.offered.isEmpty()) qputenv("QT_QPA_PLATFORM", decision.choice.offered.join(';').toLocal8Bit());
+  return decision;
+}
+
+static void restore_session_platform(const PlatformDecision& decision) {
+  if (decision.session_setting)
+    qputenv("QT_QPA_PLATFORM", *decision.session_setting);
+  else
+    qunsetenv("QT_QPA_PLATFORM");
+}
+
+// One line on the platform Qt took: a note when it is not the one asked for
+// or no display was found, else at the info level.
+static void log_platform(const PlatformDecision& decision) {
+  const QString used = QGuiApplication::platformName();
+  const QString note = PlatformNote(decision.choice, used);
+  if (!note.isEmpty()) {
+    Logger::LogMsg(Logger::L_NOTICE, "launcher_debug", "[NOTE] main(%d): %s\n", __LINE__, note.toUtf8().constData());
+    return;
+  }
+  Logger::LogMsg(Logger::L_INFO, "launcher_debug", "[INFO] main(%d): Qt platform '%s' used, of '%s' offered\n",
+                 __LINE__, used.toUtf8().constData(), decision.choice.offered.join(';').toUtf8().constData());
+}
+
 // Must run before the application object exists: it loads its platform
-// plug-in from the library path.
-static void initialize_resources(const char* bin) {
+// plug-in from the library path and reads the platform list.
+static PlatformDecision initialize_resources(int& argc, char** argv) {
   setlocale(LC_ALL, "");
   StrTable::RegisterCatalogues();
-  const QString plugin_path = QDir::cleanPath(executable_path(bin) + "/../../lib/plugins");
+  const QString plugin_path = QDir::cleanPath(executable_path(argc > 0 ? argv[0] : nullptr) + "/../../lib/plugins");
   QCoreApplication::setLibraryPaths(QStringList(plugin_path));
   printf("lib path = '%s'\n", plugin_path.toUtf8().constData());
   fflush(stdout);
+  return offer_platforms(argc, argv, plugin_path + "/platforms");
 }
 
 // Without a log folder the run goes on without a log.
@@ -55,13 +105,15 @@ static QString getCurrentLanguageFileName() {
 
 int main(int argc, char** argv) {
   int ret = 0;
-  initialize_resources(argc > 0 ? argv[0] : nullptr);
+  const PlatformDecision platform = initialize_resources(argc, argv);
   QtSingleApplication app(argc, argv, true);
+  restore_session_platform(platform);
   initialize_logger();
   if (app.isRunning()) {
     Logger::LogMsg(Logger::L_DEBUG, "launcher_debug", "[DEBUG] main(%d): app has already launched, return\n", __LINE__);
     return 0;
   }
+  log_platform(platform);
 
   QTranslator trans(nullptr);
   QString strLan = getCurrentLanguageFileName();
