@@ -2,6 +2,7 @@
 
 #include <archive.h>
 #include <fcntl.h>
+#include <langinfo.h>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include <QSignalSpy>
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -781,6 +783,103 @@ TEST_F(ExtractorTest, PermissionFailuresAreReported) {
                                   target_ + "/a''"}));
   }
   EXPECT_EQ(progress_spy_.count(), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Entry names beyond ASCII, whatever character set the locale has.
+
+// Sets the process's locale for the life of the object, as main's
+// setlocale(LC_ALL, "") does from the session's variables.
+class ScopedLocale {
+ public:
+  explicit ScopedLocale(const char* name) : old_(std::setlocale(LC_ALL, nullptr)) {
+    if (!std::setlocale(LC_ALL, name)) ADD_FAILURE() << "no locale " << name;
+  }
+  ~ScopedLocale() { std::setlocale(LC_ALL, old_.c_str()); }
+  ScopedLocale(const ScopedLocale&) = delete;
+  ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+ private:
+  std::string old_;
+};
+
+// Runs the extractor on this thread or, as the launcher does, on another.
+int ExtractOn(bool worker, const std::string& source, const std::string& target) {
+  Extractor extractor;
+  extractor.SetSource(source.c_str());
+  extractor.SetTarget(target.c_str());
+  if (!worker) return extractor.Extract();
+  int result = 1;
+  std::thread thread([&] { result = extractor.Extract(); });
+  thread.join();
+  return result;
+}
+
+// pax records and zip's flag declare these names UTF-8, 7z stores them as
+// UTF-16: the reader converts them, and under "C" the locale's own
+// character set (ASCII) cannot hold them.
+TEST_F(ExtractorTest, UnicodeNamesUnpackUnderTheCLocale) {
+  const std::vector<Entry> entries{Dir("share/données"),
+                                   File("share/données/fichier-é.txt", "é"),
+                                   File("share/漢字/漢.txt", "漢"),
+                                   Symlink("share/lien-é", "données/fichier-é.txt")};
+  const ArchiveKind kinds[] = {
+      kTar,
+      {"tar_gz", ARCHIVE_FORMAT_TAR_PAX_RESTRICTED, ARCHIVE_FILTER_GZIP},
+      {"zip", ARCHIVE_FORMAT_ZIP, ARCHIVE_FILTER_NONE},
+      {"7z", ARCHIVE_FORMAT_7ZIP, ARCHIVE_FILTER_NONE},
+  };
+  for (const ArchiveKind& kind : kinds) {
+    std::string bytes;
+    {
+      const ScopedLocale utf8("C.UTF-8");  // where such packages are made
+      bytes = archivemaker::Build(kind, entries);
+    }
+    const std::string package = WritePackage(bytes);
+    for (const bool worker : {false, true}) {
+      SCOPED_TRACE(std::string(kind.name) + (worker ? ", worker thread" : ", main thread"));
+      const TempDir target;
+      progress_spy_.clear();
+      ForgetLog();
+      const ScopedLocale c("C");
+
+      EXPECT_EQ(Count(package, target.path()), 4);
+      EXPECT_EQ(ExtractOn(worker, package, target.path()), 0);
+
+      EXPECT_EQ(Progress(), AllSteps(4));
+      EXPECT_EQ(LogLines(), std::vector<std::string>{DebugLine(package, target.path())});
+      EXPECT_TRUE(S_ISDIR(Lstat(target.sub("share/données")).st_mode));
+      EXPECT_EQ(ReadFile(target.sub("share/données/fichier-é.txt")), "é");
+      EXPECT_EQ(ReadFile(target.sub("share/漢字/漢.txt")), "漢");
+      EXPECT_EQ(ReadLink(target.sub("share/lien-é")), "données/fichier-é.txt");
+      // The locale is left as it was found.
+      EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
+      EXPECT_STREQ(nl_langinfo(CODESET), "ANSI_X3.4-1968");
+      EXPECT_EQ(uselocale(static_cast<locale_t>(0)), LC_GLOBAL_LOCALE);
+    }
+  }
+}
+
+// Names stored as bytes without a declared character set (a ustar archive
+// written under Latin-1) are written as those bytes, under a UTF-8 locale as
+// under "C".
+TEST_F(ExtractorTest, LatinOneNamesUnpackAsTheirBytes) {
+  const std::string folder = "donn\xe9" "es";
+  const std::string file = folder + "/fichier-\xe9.txt";
+  const std::string bytes = archivemaker::Build(kUstar, {Dir(folder), File(file, "latin")});
+  ASSERT_NE(archivemaker::TarHeaderOffset(bytes, file), std::string::npos) << "stored as bytes";
+  const std::string package = WritePackage(bytes);
+  for (const char* locale : {"C", "C.UTF-8"}) {
+    SCOPED_TRACE(locale);
+    const TempDir target;
+    progress_spy_.clear();
+    const ScopedLocale scoped(locale);
+
+    EXPECT_EQ(Extract(package, target.path()), 0);
+
+    EXPECT_EQ(Progress(), AllSteps(2));
+    EXPECT_EQ(ReadFile(target.sub(file)), "latin");
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -2,14 +2,18 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <langinfo.h>
+#include <locale.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "adapter.h"
@@ -38,6 +42,54 @@ struct WriteArchiveFree {
   void operator()(archive* a) const noexcept { archive_write_free(a); }
 };
 using UniqueWriteArchive = std::unique_ptr<archive, WriteArchiveFree>;
+
+struct LocaleFree {
+  void operator()(locale_t l) const noexcept { freelocale(l); }
+};
+using UniqueLocale = std::unique_ptr<std::remove_pointer_t<locale_t>, LocaleFree>;
+
+// The calling thread's locale with UTF-8 as its character set; null, with a
+// log line, when the system has no "C.UTF-8".
+UniqueLocale CurrentLocaleWithUtf8Ctype() {
+  UniqueLocale current(duplocale(uselocale(static_cast<locale_t>(0))));
+  if (current) {
+    if (locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", current.get())) {
+      current.release();  // newlocale took it over
+      return UniqueLocale(utf8);
+    }
+  }
+  const int err = errno;
+  Logger::LogMsg(Logger::L_WARNING, kLogComp,
+                 "[WARNING] extractor(%d): no UTF-8 locale for entry names: %s\n", __LINE__,
+                 std::strerror(err));
+  return nullptr;
+}
+
+// The readers turn the names that pax records and zip's flag declare UTF-8,
+// and 7z's UTF-16 ones, into the character set of the calling thread's
+// locale, and fail on a name that set cannot hold: any non-ASCII one under
+// "C". Names are bytes on disk, so while this lives the calling thread uses
+// the process's locale with UTF-8 as its character set, when it has another;
+// the user's locale is otherwise left as it is, and names stored as bare
+// bytes (an old Latin-1 tar) are copied as they are either way. Every thread
+// that reads headers must hold one.
+class ScopedUtf8Names {
+ public:
+  ScopedUtf8Names() {
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return;
+    utf8_ = CurrentLocaleWithUtf8Ctype();
+    if (utf8_) previous_ = uselocale(utf8_.get());
+  }
+  ~ScopedUtf8Names() {
+    if (utf8_) uselocale(previous_);
+  }
+  ScopedUtf8Names(const ScopedUtf8Names&) = delete;
+  ScopedUtf8Names& operator=(const ScopedUtf8Names&) = delete;
+
+ private:
+  UniqueLocale utf8_;
+  locale_t previous_ = static_cast<locale_t>(0);
+};
 
 // libarchive can fail without an error text; a log line never gets a null %s.
 const char* ErrorText(archive* a) {
@@ -192,6 +244,7 @@ void Extractor::SetSource(const ustring& source) { this->source = source; }
 void Extractor::SetTarget(const ustring& target) { this->target = target; }
 
 int Extractor::Extract() const {
+  const ScopedUtf8Names utf8_names;
   if (source.empty() || target.empty()) {
     Logger::LogMsg(Logger::L_ERR, kLogComp, "[ERROR] extractor(%d): Invalid Argument\n", __LINE__);
     return -1;
@@ -226,6 +279,7 @@ int Extractor::Extract() const {
 }
 
 int Extractor::Count() const {
+  const ScopedUtf8Names utf8_names;
   if (target.empty() || source.empty()) {
     Logger::LogMsg(Logger::L_ERR, kLogComp, "[ERROR] extractor(%d): Invalid argument\n", __LINE__);
     return -1;

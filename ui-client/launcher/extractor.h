@@ -21,7 +21,9 @@ class Extractor {
   // at target + "/" + name, missing parent folders are made, a file already
   // on disk is unlinked and made anew, an entry with a ".." element is
   // refused. Modes are reduced by the umask (no set-id or sticky bits);
-  // owner and times are not restored.
+  // owner and times are not restored. A name the archive declares Unicode
+  // (pax records, zip's UTF-8 flag, 7z) is written in UTF-8 whatever the
+  // locale's character set; other names as the bytes stored.
   // Sends the label text once, after the argument check, then
   // UpdateProgress(total, n) after the n-th written entry.
   // Returns 0 only when every entry was written and the end of the archive
