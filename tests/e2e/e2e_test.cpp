@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -94,8 +95,8 @@ class LauncherE2ETest : public ::testing::Test {
         "HOME=" + home_,
         "XDG_RUNTIME_DIR=" + runtime_dir_,
         "TMPDIR=" + base_.sub("tmp"),
-        "LANG=C.UTF-8",
     };
+    env.insert(env.end(), locale_.begin(), locale_.end());
     const std::vector<std::string> session =
         session_ ? *session_ : std::vector<std::string>{"DISPLAY=" + display_.name(), "QT_QPA_PLATFORM=xcb"};
     env.insert(env.end(), session.begin(), session.end());
@@ -171,12 +172,10 @@ class LauncherE2ETest : public ::testing::Test {
                   .status,
               0);
     if (waiting_start) {
-      const std::string stage = work + "/stage";
-      MakeDirs(stage);
-      ASSERT_EQ(RunCommand("bsdtar -xf " + ShellQuote(kpk) + " -C " + ShellQuote(stage)).status, 0);
-      ASSERT_EQ(::rename((stage + "/package/start-stop").c_str(), (stage + "/package/start-stop.orig").c_str()), 0);
-      WriteFile(stage + "/package/start-stop", kWaitingStartScript, 0755);
-      ASSERT_EQ(RunCommand("bsdtar -czf " + ShellQuote(kpk) + " -C " + ShellQuote(stage) + " INFO bin package").status, 0);
+      Repack(kpk, "-z", [](const std::string& stage) {
+        ASSERT_EQ(::rename((stage + "/package/start-stop").c_str(), (stage + "/package/start-stop.orig").c_str()), 0);
+        WriteFile(stage + "/package/start-stop", kWaitingStartScript, 0755);
+      });
     }
     if (damaged) {
       struct stat st;
@@ -185,6 +184,22 @@ class LauncherE2ETest : public ::testing::Test {
     }
     WriteFile(root_ + "/package/larkspan.kpk", ReadFile(kpk));
     WriteFile(root_ + "/INFO", ReadFile(info));
+  }
+
+  // Unpacks the package `kpk` into a folder of its own, lets `edit` change
+  // that folder, and packs it again in its place with bsdtar's `create_options`
+  // (format, compression). bsdtar runs under a UTF-8 locale, so that it
+  // records non-ASCII names as UTF-8.
+  void Repack(const std::string& kpk, const std::string& create_options,
+              const std::function<void(const std::string& stage)>& edit) {
+    const std::string stage = kpk + ".stage";
+    MakeDirs(stage);
+    ASSERT_EQ(RunCommand("bsdtar -xf " + ShellQuote(kpk) + " -C " + ShellQuote(stage)).status, 0);
+    edit(stage);
+    ASSERT_EQ(RunCommand("cd " + ShellQuote(stage) + " && LC_ALL=C.UTF-8 bsdtar -c " + create_options + " -f " +
+                         ShellQuote(kpk) + " *")
+                  .status,
+              0);
   }
 
   void Release() { WriteFile(home_ + "/e2e-release", ""); }
@@ -233,6 +248,8 @@ class LauncherE2ETest : public ::testing::Test {
   // The display variables of the session the launcher runs in; unset, an X
   // session on display_ with QT_QPA_PLATFORM=xcb.
   std::optional<std::vector<std::string>> session_;
+  // The locale variables the launcher gets.
+  std::vector<std::string> locale_{"LANG=C.UTF-8"};
 
  private:
   // Ends every client a run started, through the pid files it wrote.
@@ -515,5 +532,50 @@ TEST_F(LauncherE2ETest, WaylandSessionWithoutXGetsANativeDialog) {
   EXPECT_EQ(CountContaining(log, "user installation is ready"), 1);
   EXPECT_EQ(CountContaining(log, "[ERROR]"), 0);
 }
+
+// A session whose locale has no UTF-8 character set: "C", none at all, or
+// one that the machine may not have installed (setlocale then keeps "C").
+// Entry names that the package declares UTF-8 are still written as they are
+// stored, and the dialog's language still follows the session's locale.
+struct LocaleRow {
+  const char* name;
+  std::vector<std::string> locale;  // the locale variables of the session
+  const char* bsdtar_format;        // how the package is packed
+  const char* language;             // the catalogue the launcher picks
+};
+void PrintTo(const LocaleRow& row, std::ostream* os) { *os << row.name; }
+
+class LauncherLocaleE2ETest : public LauncherE2ETest, public ::testing::WithParamInterface<LocaleRow> {};
+
+TEST_P(LauncherLocaleE2ETest, PackageWithNonAsciiNamesInstallsCompletely) {
+  const std::vector<std::pair<std::string, std::string>> files{
+      {"share/données/fichier-é.txt", "é\n"},
+      {"share/漢字/漢.txt", "漢\n"},
+  };
+  ShipPackage(100);
+  Repack(root_ + "/package/larkspan.kpk", GetParam().bsdtar_format, [&](const std::string& stage) {
+    for (const auto& [name, content] : files) WriteFile(stage + "/" + name, content);
+  });
+  locale_ = GetParam().locale;
+
+  const RunResult run = RunToEnd();
+
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  for (const auto& [name, content] : files) EXPECT_EQ(ReadFile(AppFolder() + "/" + name), content) << name;
+  EXPECT_EQ(InstalledBuild(), "100");
+  EXPECT_TRUE(ClientRuns(ClientPid()));
+  const std::vector<std::string> log = Log();
+  EXPECT_EQ(CountContaining(log, "[ERROR]"), 0);
+  EXPECT_EQ(CountContaining(log, "user installation is ready"), 1);
+  EXPECT_EQ(CountContaining(log, std::string("gives the language '") + GetParam().language + "'"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, LauncherLocaleE2ETest,
+    ::testing::Values(LocaleRow{"C_TarGz", {"LANG=C"}, "--format pax -z", "enu"},
+                      LocaleRow{"NoLocale_Zip", {}, "--format zip", "enu"},
+                      LocaleRow{"German_TarGz", {"LANG=de_DE.UTF-8"}, "--format pax -z", "ger"},
+                      LocaleRow{"German_Zip", {"LANG=de_DE.UTF-8"}, "--format zip", "ger"}),
+    [](const ::testing::TestParamInfo<LocaleRow>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "log.h"
+
 KestLocale& KestLocale::getInstance() {
   static KestLocale instance;
   return instance;
@@ -20,7 +22,12 @@ KestLocale::KestLocale()
       m_language_for_fail("enu") {}
 
 QString KestLocale::getDefaultLanguage() const {
-  return getLanguageByLocale(QLocale::system().name().toLower());
+  const QString locale = QLocale::system().name();
+  const QString language = getLanguageByLocale(locale.toLower());
+  Logger::LogMsg(Logger::L_INFO, "launcher_debug",
+                 "[INFO] kest-locale(%d): system locale '%s' gives the language '%s'\n", __LINE__,
+                 locale.toUtf8().constData(), language.toUtf8().constData());
+  return language;
 }
 
 QString KestLocale::getLanguageByLocale(const QString& locale) const {

@@ -14,7 +14,7 @@ class KestLocale {
   static KestLocale& getInstance();
 
   // The code for the toolkit's system locale; its name is lower-cased first,
-  // so "pt_BR" gives "ptb".
+  // so "pt_BR" gives "ptb". Logs the choice at the info level.
   QString getDefaultLanguage() const;
 
   // The code for `locale`, a lower-case name: language part (up to the first
