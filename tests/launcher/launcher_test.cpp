@@ -335,10 +335,12 @@ TEST_F(LauncherTest, CloseRequestsWhileTheJobRunsChangeNothing) {
 // Once the toolkit has decided to show a modal progress dialog, its setValue
 // processes events, so the end of the job could be delivered inside a
 // progress update; it must wait until that update has returned. (The
-// launcher keeps the toolkit from deciding so; here it decides at once.)
+// launcher's dialog is not modal, and the launcher keeps the toolkit from
+// deciding so; here the dialog is made modal and the toolkit decides at once.)
 TEST_F(LauncherTest, EndArrivingInsideAProgressUpdateWaitsForIt) {
   auto launcher = MakeLauncher(FakeScript());
   ProcessingProgressDialog* dialog = TheDialog();
+  dialog->setWindowModality(Qt::WindowModal);
   launcher->Run();
   QMetaObject::invokeMethod(launcher.get(), "ShowMsgBox");
   dialog->setMinimumDuration(0);

@@ -25,29 +25,6 @@ namespace {
 using StrTable::LoadStr;
 using StrTable::NUM_STRING_IDS;
 
-// A translator installed for the life of the object.
-class InstalledTranslator {
- public:
-  explicit InstalledTranslator(std::unique_ptr<QTranslator> translator)
-      : translator_(std::move(translator)) {
-    QCoreApplication::installTranslator(translator_.get());
-  }
-  ~InstalledTranslator() { QCoreApplication::removeTranslator(translator_.get()); }
-  InstalledTranslator(const InstalledTranslator&) = delete;
-  InstalledTranslator& operator=(const InstalledTranslator&) = delete;
-
- private:
-  std::unique_ptr<QTranslator> translator_;
-};
-
-std::unique_ptr<QTranslator> LoadCatalogue(const QString& path) {
-  auto translator = std::make_unique<QTranslator>();
-  if (!translator->load(path)) return nullptr;
-  return translator;
-}
-
-QString ResourcePath(const QString& code) { return ":/" + code + ".qm"; }
-
 QSet<QString> Placeholders(const QString& text) {
   static const QRegularExpression placeholder("%[1-9][0-9]?");
   QSet<QString> found;
