@@ -357,6 +357,14 @@ TEST_P(DesktopEntryTest, IsValidAndStartsTheInstalledLauncherWithThePackagedIcon
   EXPECT_TRUE(PathExists(tree_.path() + "/usr/share/icons/hicolor/72x72/apps/" + icon + ".png")) << icon;
 }
 
+// Docks and task switchers tie the launcher's dialog to the entry by its
+// window class, which the launcher sets to its program name.
+TEST_P(DesktopEntryTest, NamesTheLaunchersWindowClass) {
+  const std::string entry = tree_.path() + GetParam().path;
+  ASSERT_TRUE(PathExists(entry));
+  EXPECT_EQ(DesktopValue(entry, "StartupWMClass"), "larkspan-drive-launcher");
+}
+
 INSTANTIATE_TEST_SUITE_P(Entries, DesktopEntryTest, ::testing::ValuesIn(kDesktopEntries),
                          [](const ::testing::TestParamInfo<DesktopEntryCase>& info) { return info.param.test_name; });
 

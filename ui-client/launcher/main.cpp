@@ -86,6 +86,16 @@ static PlatformDecision initialize_resources(int& argc, char** argv) {
   return offer_platforms(argc, argv, plugin_path + "/platforms");
 }
 
+// The names by which the desktop knows the program: the window class on X11
+// and the application id on Wayland, which docks match to the desktop entry
+// (its StartupWMClass). The single-instance guard's identity is the
+// executable's path, not this name.
+static void name_program() {
+  const QString name = QStringLiteral("larkspan-drive-launcher");
+  QCoreApplication::setApplicationName(name);
+  QGuiApplication::setDesktopFileName(name);
+}
+
 // Without a log folder the run goes on without a log.
 static void initialize_logger() {
   ustring level_path = Service::GetRootLarkspanInstallPath();
@@ -108,6 +118,7 @@ int main(int argc, char** argv) {
   const PlatformDecision platform = initialize_resources(argc, argv);
   QtSingleApplication app(argc, argv, true);
   restore_session_platform(platform);
+  name_program();
   initialize_logger();
   if (app.isRunning()) {
     Logger::LogMsg(Logger::L_DEBUG, "launcher_debug", "[DEBUG] main(%d): app has already launched, return\n", __LINE__);
