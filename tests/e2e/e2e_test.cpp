@@ -407,7 +407,10 @@ TEST_F(LauncherE2ETest, DialogIsShownWhileAnUpgradeRuns) {
   ASSERT_EQ(RunCommand("DISPLAY=" + display_.name() + " import -window " + id + " " + ShellQuote(shot)).status, 0);
   EXPECT_EQ(RunCommand("identify -format %w " + ShellQuote(shot)).output, "400");
 
-  ASSERT_TRUE(StartScriptWaiting()) << "the dialog stays up while the client starts";
+  // The unpacking may still run: wait for the start script, then the dialog
+  // must still be up.
+  ASSERT_TRUE(WaitFor([this] { return StartScriptWaiting(); }, 30000));
+  EXPECT_TRUE(WindowViewable(id)) << "the dialog stays up while the client starts";
   Release();
   const RunResult run = Finish(launcher);
   EXPECT_EQ(run.exit_code, 0) << run.err;
@@ -577,5 +580,161 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleRow{"German_TarGz", {"LANG=de_DE.UTF-8"}, "--format pax -z", "ger"},
                       LocaleRow{"German_Zip", {"LANG=de_DE.UTF-8"}, "--format zip", "ger"}),
     [](const ::testing::TestParamInfo<LocaleRow>& info) { return std::string(info.param.name); });
+
+// --- Under a window manager -------------------------------------------------
+
+const char kProgramName[] = "larkspan-drive-launcher";
+
+class LauncherUnderWindowManagerTest : public LauncherE2ETest {
+ protected:
+  void SetUp() override {
+    LauncherE2ETest::SetUp();
+    if (HasFatalFailure()) return;
+    // Openbox answers as a window manager before it takes on new windows; it
+    // runs its start-up command once it does.
+    const std::string ready = base_.sub("openbox-ready");
+    window_manager_ = std::make_unique<Child>(
+        "/usr/bin/openbox", std::vector<std::string>{"openbox", "--sm-disable", "--startup", "touch " + ready}, Tools(),
+        base_.sub("openbox.out"), base_.sub("openbox.err"));
+    ASSERT_TRUE(WaitFor([&] { return PathExists(ready); }, 20000))
+        << "openbox did not come up (scripts/install-deps installs it): " << ReadFile(base_.sub("openbox.err"));
+  }
+
+  // The environment of the tools the test runs on the display.
+  std::vector<std::string> Tools() const {
+    return {"PATH=/usr/bin:/bin", "HOME=" + home_, "DISPLAY=" + display_.name()};
+  }
+
+  e2e::CommandResult OnDisplay(const std::string& command) const {
+    return RunCommand("DISPLAY=" + display_.name() + "; export DISPLAY; " + command);
+  }
+
+  // A window the user is typing in: it has the keyboard focus. Returns its
+  // id, "" when it could not be made.
+  std::string OpenTypingWindow() {
+    typing_window_ = std::make_unique<Child>("/usr/bin/xlogo", std::vector<std::string>{"xlogo"}, Tools(),
+                                             "/dev/null", base_.sub("xlogo.err"));
+    std::string id;
+    const bool focused = WaitFor(
+        [&] {
+          id = OnDisplay("xdotool search --onlyvisible --class xlogo 2>/dev/null | head -n 1").output;
+          if (id.empty()) return false;
+          // Asked before the window manager has taken the window on, the
+          // request is lost: ask again until it holds.
+          OnDisplay("xdotool windowactivate " + id + " 2>/dev/null");
+          return WaitFor([&] { return FocusedWindow() == id; }, 1000);
+        },
+        30000);
+    return focused ? id : "";
+  }
+
+  std::string FocusedWindow() const { return OnDisplay("xdotool getwindowfocus 2>/dev/null").output; }
+
+  // The id of the mapped dialog, "" when none came up within 30 s.
+  std::string WaitForDialog() const {
+    std::string id;
+    WaitFor(
+        [&] {
+          const std::vector<std::string> windows = WindowsNamed("Larkspan Drive");
+          if (windows.size() != 1) return false;
+          id = windows[0].substr(0, windows[0].find(' '));
+          return WindowViewable(id);
+        },
+        30000);
+    return WindowViewable(id) ? id : "";
+  }
+
+  // "WIDTHxHEIGHT" of a window, as xwininfo gives it.
+  std::string WindowSize(const std::string& id) const {
+    const std::string info = OnDisplay("xwininfo -id " + id + " 2>/dev/null").output;
+    const auto field = [&info](const std::string& name) {
+      const size_t at = info.find(name + ": ");
+      return at == std::string::npos ? std::string("?") : info.substr(at + name.size() + 2, info.find('\n', at) - at - name.size() - 2);
+    };
+    return field("Width") + "x" + field("Height");
+  }
+
+  std::string Property(const std::string& id, const std::string& name) const {
+    return OnDisplay("xprop -id " + id + " " + name).output;
+  }
+
+  // Saves the dialog as an artifact of the test run.
+  void Screenshot(const std::string& id, const std::string& file) const {
+    MakeDirs(LARKSPAN_E2E_ARTIFACTS);
+    const std::string shot = std::string(LARKSPAN_E2E_ARTIFACTS) + "/" + file;
+    ASSERT_EQ(OnDisplay("import -window " + id + " " + ShellQuote(shot)).status, 0);
+    EXPECT_EQ(RunCommand("identify -format %w " + ShellQuote(shot)).output, "400");
+  }
+
+  void FinishInstallation(Child* launcher) {
+    Release();
+    const RunResult run = Finish(launcher);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(CopyMatchesPackage());
+    EXPECT_TRUE(ClientRuns(ClientPid()));
+  }
+
+ private:
+  std::unique_ptr<Child> window_manager_;
+  std::unique_ptr<Child> typing_window_;
+};
+
+TEST_F(LauncherUnderWindowManagerTest, DialogIsAFixedDialogWindowThatLeavesTheFocusAlone) {
+  const std::string typing = OpenTypingWindow();
+  ASSERT_FALSE(typing.empty()) << "no window to type in could be focused: " << ReadFile(base_.sub("openbox.err"))
+                               << ReadFile(base_.sub("xlogo.err"));
+  ShipPackage(100, /*waiting_start=*/true);
+  Child* launcher = Launch();
+
+  const std::string dialog = WaitForDialog();
+  ASSERT_FALSE(dialog.empty()) << "no dialog was mapped";
+  EXPECT_NE(Property(dialog, "_NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_DIALOG"), std::string::npos)
+      << Property(dialog, "_NET_WM_WINDOW_TYPE");
+  EXPECT_NE(Property(dialog, "WM_CLASS").find("\"" + std::string(kProgramName) + "\""), std::string::npos)
+      << Property(dialog, "WM_CLASS");
+  EXPECT_FALSE(WaitFor([&] { return FocusedWindow() != typing; }, 1000))
+      << "the focus went from " << typing << " to " << FocusedWindow();
+
+  const std::string size = WindowSize(dialog);
+  EXPECT_EQ(size.substr(0, size.find('x')), "400");
+  ASSERT_EQ(OnDisplay("wmctrl -i -r " + dialog + " -b add,maximized_vert,maximized_horz").status, 0);
+  EXPECT_FALSE(WaitFor([&] { return WindowSize(dialog) != size; }, 1000)) << size << " became " << WindowSize(dialog);
+
+  ASSERT_TRUE(WaitFor([this] { return StartScriptWaiting(); }, 30000));
+  EXPECT_TRUE(WindowViewable(dialog)) << "the dialog stays up while the client starts";
+  FinishInstallation(launcher);
+}
+
+// A desktop that scales fonts only (Xft.dpi: 192): the dialog grows in height
+// for the Italian text, and stays 400 wide.
+TEST_F(LauncherUnderWindowManagerTest, ItalianDialogGrowsWithTheFontDpi) {
+  locale_ = {"LANG=it_IT.UTF-8"};
+  struct Row {
+    const char* name;
+    const char* dpi;  // Xft.dpi, "" for the server's default
+    int build;
+  };
+  std::string previous_height;
+  for (const Row& row : {Row{"default font DPI", "", 100}, Row{"Xft.dpi 192", "192", 101}}) {
+    SCOPED_TRACE(row.name);
+    if (*row.dpi) {
+      ASSERT_EQ(OnDisplay("echo 'Xft.dpi: " + std::string(row.dpi) + "' | xrdb -merge").status, 0);
+    }
+    ShipPackage(row.build, /*waiting_start=*/true);
+    ::unlink((home_ + "/e2e-release").c_str());
+    Child* launcher = Launch();
+    const std::string dialog = WaitForDialog();
+    ASSERT_FALSE(dialog.empty()) << "no dialog was mapped";
+    const std::string size = WindowSize(dialog);
+    EXPECT_EQ(size.substr(0, size.find('x')), "400");
+    const std::string height = size.substr(size.find('x') + 1);
+    if (!previous_height.empty()) {
+      EXPECT_GT(std::stoi(height), std::stoi(previous_height)) << "the font grew";
+    }
+    previous_height = height;
+    if (*row.dpi) Screenshot(dialog, "launcher-dialog-ita-dpi192.png");
+    FinishInstallation(launcher);
+  }
+}
 
 }  // namespace
