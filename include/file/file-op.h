@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <string>
 
 #include "ustring/ustring.h"
 
@@ -169,6 +170,38 @@ int FSRename(const ustring& from, const ustring& to, bool do_case_check = false)
 // 0 removed or nothing there; -1 empty path or not queryable; -3 removal
 // failed (what was removed before stays removed). allowundo has no effect.
 int FSRemove(const ustring& path, bool allowundo = false);
+
+// Like FSRemove, for a copy of a program that may hold read-only folders
+// (a package may ship them): each folder on the way that belongs to the
+// user first gets the owner's read, write and search bits. Links are never
+// followed; folders of other users keep their modes, so their entries stay.
+// 0 removed or nothing there; -1 empty path; -3 removal failed (what was
+// removed before stays removed), with errno from the failing call.
+int FSRemoveForce(const ustring& path);
+
+// ---- Durable writes -----------------------------------------------------
+//
+// Each returns 0, or -1 with errno from the failing call.
+
+// Writes all len bytes, retrying after EINTR and short writes; a write that
+// writes nothing fails with EIO.
+int WriteAll(int fd, const void* data, size_t len);
+
+// Replaces path by a file (mode 0644 less the umask) holding text, so that
+// after a crash or a power loss it holds the old text or the new one, whole:
+// written to path + ".part", flushed, renamed over path, and the folder
+// flushed. The ".part" name is fixed: one writer per path at a time.
+int WriteFileDurably(const ustring& path, const std::string& text);
+
+// Flushes a folder's entries (a rename or a new name in it) to the disk.
+int SyncFolder(const ustring& folder);
+
+// Flushes to the disk everything written below the folder path, and its
+// entry in its parent. Uses syncfs(2) for the whole file system, except on
+// file systems that pass it on to no storage (eCryptfs, FUSE), where each
+// file and folder below path is flushed one by one. Write-back errors that
+// the kernel kept for the file system (EIO, ENOSPC) are failures.
+int SyncFileSystem(const ustring& path);
 
 // ---- Links, attributes and temporary files ------------------------------
 

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <string>
+
 #include "file-op-internal.h"
 #include "file/file-op.h"
 
@@ -107,17 +109,6 @@ ssize_t ReadSome(int fd, char* buf, size_t len) {
   return got;
 }
 
-int WriteAll(int fd, const char* buf, size_t len) {
-  size_t done = 0;
-  while (done < len) {
-    ssize_t put = ::write(fd, buf + done, len - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return WriteFailure(put < 0 ? errno : EIO);
-    done += static_cast<size_t>(put);
-  }
-  return 0;
-}
-
 int CopyBytes(int in, int out, char* buf) {
   for (;;) {
     ssize_t got = ReadSome(in, buf, kCopyBufferSize);
@@ -128,8 +119,7 @@ int CopyBytes(int in, int out, char* buf) {
       return -1;
     }
     if (got == 0) return 0;
-    int rc = WriteAll(out, buf, static_cast<size_t>(got));
-    if (rc != 0) return rc;
+    if (WriteAll(out, buf, static_cast<size_t>(got)) != 0) return WriteFailure(errno);
   }
 }
 
@@ -231,6 +221,56 @@ int RemoveTree(const ustring& path) {
   });
   if (rc != 0) return -3;
   return ::remove(path.c_str()) == 0 ? 0 : -3;
+}
+
+// ---- Forced removal --------------------------------------------------------
+
+// Opens the folder `name` (relative to parent_fd) for listing, never through
+// a link. A folder of the user's own that lacks the owner's read, write or
+// search bit gets them first. A descriptor, or -1 with errno set.
+int OpenFolderForRemoval(int parent_fd, const char* name) {
+  UniqueFd folder(::openat(parent_fd, name, O_PATH | O_NOFOLLOW | O_DIRECTORY | O_CLOEXEC));
+  if (!folder.valid()) return -1;
+  struct stat st;
+  if (::fstat(folder.get(), &st) != 0) return -1;
+  if (st.st_uid == ::geteuid() && (st.st_mode & S_IRWXU) != S_IRWXU) {
+    // An O_PATH descriptor takes no fchmod; its /proc name reaches the very
+    // folder opened, even if the name has since been replaced by a link.
+    const std::string self = "/proc/self/fd/" + std::to_string(folder.get());
+    if (::chmod(self.c_str(), (st.st_mode & 07777) | S_IRWXU) != 0) return -1;
+  }
+  return ::openat(folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+int RemoveEntryAt(int parent_fd, const char* name);
+
+int RemoveFolderContents(int parent_fd, const char* name) {
+  const int fd = OpenFolderForRemoval(parent_fd, name);
+  if (fd < 0) return -1;
+  UniqueDir dir(::fdopendir(fd));
+  if (!dir) {
+    const int err = errno;
+    ::close(fd);
+    errno = err;
+    return -1;
+  }
+  for (;;) {
+    errno = 0;
+    const struct dirent* ent = ::readdir(dir.get());
+    if (ent == nullptr) return errno == 0 ? 0 : -1;
+    if (fileop::IsDotEntry(ent->d_name)) continue;
+    if (RemoveEntryAt(::dirfd(dir.get()), ent->d_name) != 0) return -1;
+  }
+}
+
+// Removes one entry, a folder with everything below it. Something already
+// gone is no failure. 0, or -1 with errno from the failing call.
+int RemoveEntryAt(int parent_fd, const char* name) {
+  struct stat st;
+  if (::fstatat(parent_fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT ? 0 : -1;
+  if (S_ISDIR(st.st_mode) && RemoveFolderContents(parent_fd, name) != 0) return -1;
+  if (::unlinkat(parent_fd, name, S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0) == 0) return 0;
+  return errno == ENOENT ? 0 : -1;
 }
 
 }  // namespace
@@ -355,4 +395,12 @@ int FSRemove(const ustring& path, bool /*allowundo*/) {
   if (!info.isExist) return 0;
   if (info.type != FT_DIR) return ::remove(path.c_str()) == 0 ? 0 : -3;
   return RemoveTree(path);
+}
+
+int FSRemoveForce(const ustring& path) {
+  if (path.empty()) {
+    errno = EINVAL;
+    return -1;
+  }
+  return RemoveEntryAt(AT_FDCWD, path.c_str()) == 0 ? 0 : -3;
 }

@@ -102,7 +102,9 @@ int Logger::Initialize(Type type, const ustring& path, const ustring& level_path
     return 0;
   }
 
-  FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+  // "e": close-on-exec, so the programs the launcher starts (and the client
+  // they start) do not keep the log open.
+  FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "ae");
   if (!file) {
     *log_size = previous_size;
     return -1;
@@ -189,7 +191,7 @@ int Logger::Rotate() {
   log_fp = nullptr;
   FormatRotatedName(to, log_path, 0);
   if (std::rename(log_path.c_str(), to) != 0) return -1;
-  log_fp = std::fopen(log_path.c_str(), "a");
+  log_fp = std::fopen(log_path.c_str(), "ae");
   return log_fp ? 0 : -1;
 }
 

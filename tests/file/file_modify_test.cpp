@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <utility>
 
 #include "file_test_util.h"
 #include "log_capture.h"
@@ -529,6 +530,103 @@ TEST(Remove, PermissionFailures) {
     }
   }
   for (const std::string& file : files) EXPECT_EQ(ReadFile(file), "x") << file;
+}
+
+// ---- FSRemoveForce ---------------------------------------------------------
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
+// A copy of a program may ship read-only folders; the user owns them and
+// can always make them writable, so they must not stop a removal.
+TEST(RemoveForce, RemovesTheUsersReadOnlyFoldersAndFollowsNoLink) {
+  SKIP_IF_ROOT();
+  TempDir tmp;
+  WriteFile(tmp.sub("outside/kept"), "kept");
+  WriteFile(tmp.sub("copy/read-only/deeper/file"), "x");
+  WriteFile(tmp.sub("copy/no-access/file"), "x");
+  WriteFile(tmp.sub("copy/read-only/file"), "x", 0400);
+  ASSERT_EQ(::symlink("../../outside", tmp.sub("copy/read-only/link").c_str()), 0);
+  const std::pair<const char*, mode_t> modes[] = {{"outside", 0555},
+                                                  {"copy/read-only/deeper", 0555},
+                                                  {"copy/read-only", 0555},
+                                                  {"copy/no-access", 0},
+                                                  {"copy", 0500}};
+  for (const auto& m : modes) ASSERT_EQ(::chmod(tmp.sub(m.first).c_str(), m.second), 0);
+  ASSERT_EQ(FSRemove(tmp.sub("copy")), -3) << "the plain removal stops at read-only folders";
+
+  EXPECT_EQ(FSRemoveForce(tmp.sub("copy")), 0);
+  EXPECT_FALSE(PathExists(tmp.sub("copy")));
+  // The link was removed, not followed: its target keeps content and mode.
+  EXPECT_EQ(ReadFile(tmp.sub("outside/kept")), "kept");
+  EXPECT_EQ(ModeOf(tmp.sub("outside")), 0555u);
+  EXPECT_EQ(FSRemoveForce(tmp.sub("missing")), 0);
+  EXPECT_EQ(FSRemoveForce(""), -1);
+}
+
+TEST(RemoveForce, AFolderItCannotChangeStopsTheRemovalWithItsCause) {
+  SKIP_IF_ROOT();
+  TempDir tmp;
+  WriteFile(tmp.sub("parent/copy/file"), "x");
+  // The parent is the user's but outside the removal: its entry "copy"
+  // cannot be deleted, whatever is done below it.
+  ScopedMode sealed(tmp.sub("parent"), 0555);
+  errno = 0;
+  EXPECT_EQ(FSRemoveForce(tmp.sub("parent/copy")), -3);
+  EXPECT_EQ(errno, EACCES);
+  EXPECT_TRUE(PathExists(tmp.sub("parent/copy")));
+}
+
+// ---- Durable writes -------------------------------------------------------
+
+TEST(DurableWrite, ReplacesTheFileWholeAndLeavesNothingAside) {
+  TempDir tmp;
+  const std::string path = tmp.sub("record");
+  for (const char* text : {"step=unpack\nbackup=0\n", "step=cleanup\n", ""}) {
+    SCOPED_TRACE(text);
+    ASSERT_EQ(WriteFileDurably(path, text), 0);
+    EXPECT_EQ(ReadFile(path), text);
+    EXPECT_FALSE(PathExists(path + ".part"));
+  }
+}
+
+TEST(DurableWrite, FailuresKeepTheOldFileAndTheirCause) {
+  SKIP_IF_ROOT();
+  TempDir tmp;
+  WriteFile(tmp.sub("sealed/record"), "old");
+  ScopedMode sealed(tmp.sub("sealed"), 0555);
+  struct Row {
+    const char* name;
+    std::string path;
+    int err;
+  };
+  const Row rows[] = {
+      {"folder without write access", tmp.sub("sealed/record"), EACCES},
+      {"missing folder", tmp.sub("missing/record"), ENOENT},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    errno = 0;
+    EXPECT_EQ(WriteFileDurably(row.path, "new"), -1);
+    EXPECT_EQ(errno, row.err);
+    EXPECT_FALSE(PathExists(row.path + ".part"));
+  }
+  EXPECT_EQ(ReadFile(tmp.sub("sealed/record")), "old");
+}
+
+TEST(DurableWrite, FlushesOfFoldersAndFileSystems) {
+  TempDir tmp;
+  WriteFile(tmp.sub("copy/bin/program"), "#!/bin/sh\n", 0755);
+  ASSERT_EQ(::symlink("bin/program", tmp.sub("copy/link").c_str()), 0);
+  EXPECT_EQ(SyncFolder(tmp.sub("copy")), 0);
+  EXPECT_EQ(SyncFileSystem(tmp.sub("copy")), 0);
+  for (const std::string& path : {tmp.sub("missing"), tmp.sub("copy/bin/program")}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(SyncFolder(path), -1);
+    EXPECT_EQ(SyncFileSystem(path), -1);
+  }
 }
 
 }  // namespace

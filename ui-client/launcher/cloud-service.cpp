@@ -79,57 +79,6 @@ ustring GetInstallRecordPath(const ustring& app_dir) {
   return app_dir + ".installing";
 }
 
-class ScopedFd {
- public:
-  explicit ScopedFd(int fd) : fd_(fd) {}
-  ~ScopedFd() {
-    if (fd_ >= 0) close(fd_);
-  }
-  ScopedFd(const ScopedFd&) = delete;
-  ScopedFd& operator=(const ScopedFd&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-bool WriteAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// Flushes a folder's entries (a rename or a new name in it) to the disk.
-void SyncFolder(const ustring& folder) {
-  ScopedFd fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.get() >= 0) fsync(fd.get());
-}
-
-// Replaces path by a file holding text, so that after a crash or a power
-// loss it holds the old text or the new one, whole: written aside, flushed,
-// renamed over path, and the folder flushed.
-bool WriteFileDurably(const ustring& path, const std::string& text) {
-  const ustring part = path + ".part";  // one launcher per user: a fixed name will do
-  {
-    ScopedFd fd(open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
-    if (fd.get() < 0 || !WriteAll(fd.get(), text) || fsync(fd.get()) != 0) {
-      unlink(part.c_str());
-      return false;
-    }
-  }
-  if (rename(part.c_str(), path.c_str()) != 0) {
-    unlink(part.c_str());
-    return false;
-  }
-  SyncFolder(FSParentPath(path));
-  return true;
-}
-
 // Records the step before taking it. A record that cannot be written (the
 // per-user folder is read-only or not a folder) leaves the installation as
 // it was without one: its own steps then fail the same way and say so.
@@ -206,13 +155,6 @@ bool RestoreCompleteCopy(const ustring& app_dir, const InstallRecord& record) {
                  "[ERROR] cloud-service(%d): failed to restore app from '%s' -> '%s'\n", __LINE__,
                  backup_dir.c_str(), app_dir.c_str());
   return false;
-}
-
-// Flushes the file system that holds path, so that what was unpacked there
-// survives a power loss before the old copy is removed.
-void SyncFileSystem(const ustring& path) {
-  ScopedFd fd(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.get() >= 0) syncfs(fd.get());
 }
 
 void ReadVersionKey(QSettings& settings, const char* key, ustring& field) {

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "log.h"
 #include "unique_handles.h"
@@ -76,7 +77,7 @@ QtSingleApplication::QtSingleApplication(int& argc, char** argv, bool GUIenabled
     return;
   }
   if (FlockRetrying(fd.get(), LOCK_EX | LOCK_NB) == 0) {
-    m_lock_fd = fd.release();
+    m_lock_fd = std::move(fd);
     return;
   }
   const int saved_errno = errno;
@@ -87,9 +88,7 @@ QtSingleApplication::QtSingleApplication(int& argc, char** argv, bool GUIenabled
   }
 }
 
-QtSingleApplication::~QtSingleApplication() {
-  if (m_lock_fd >= 0) ::close(m_lock_fd);
-}
+QtSingleApplication::~QtSingleApplication() = default;
 
 bool QtSingleApplication::isRunning() {
   if (!m_guard_error.isEmpty()) {

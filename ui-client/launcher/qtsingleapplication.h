@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QString>
 
+#include "unique_handles.h"
+
 class QtSingleApplication : public QApplication {
   Q_OBJECT
 
@@ -29,7 +31,7 @@ class QtSingleApplication : public QApplication {
   bool isRunning();
 
  private:
-  int m_lock_fd = -1;  // held open, and so locked, for the life of the process
+  UniqueFd m_lock_fd;  // held open, and so locked, for the life of the process
   bool m_other_instance = false;
   QString m_guard_error;  // why there is no lock, empty when there is one
 };
