@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -49,7 +50,12 @@ const char* const kRollback =
     "[ERROR] cloud-service(N): Failed to extract package, rollback to old installation";
 const char* const kNoRollback =
     "[ERROR] cloud-service(N): Failed to extract package, and no old installation to rollback";
-const char* const kNoFolder = "[ERROR] cloud-service(N): failed to create folder: '{APP}'";
+
+// The record of the installation cannot be written: nothing is moved.
+std::string NoRecord(int err) {
+  return "[ERROR] cloud-service(N): failed to write install record '{APP}.installing': " +
+         std::string(strerror(err));
+}
 
 std::vector<std::string> FailedBackups() {
   std::vector<std::string> lines;
@@ -84,7 +90,7 @@ enum class Ends {
   kNewCopy,                     // the new copy, and no backup
   kOldCopy,                     // the old copy, and no backup
   kOldCopyBesideStaleBackups,   // the old copy, every leftover backup untouched
-  kUnpackedPart,                // what was unpacked stays, and no backup
+  kNoCopy,                      // what was unpacked is gone, and no backup or record
   kUserFolderFileUntouched,     // HOME/.Larkspan is still the user's file
 };
 
@@ -221,9 +227,10 @@ class InstallStates : public InstallTest {
         for (const std::string& suffix : kBackupSuffixes)
           EXPECT_TRUE(PathExists(app_ + suffix + "/leftover")) << suffix;
         break;
-      case Ends::kUnpackedPart:
-        // What was unpacked stays; there is nothing to go back to.
-        EXPECT_TRUE(std::filesystem::is_directory(app_));
+      case Ends::kNoCopy:
+        // A partial copy would look installed.
+        EXPECT_FALSE(PathExists(app_));
+        EXPECT_FALSE(PathExists(app_ + ".installing"));
         ExpectNoBackups();
         break;
       case Ends::kUserFolderFileUntouched:
@@ -251,9 +258,9 @@ TEST_F(InstallStates, EachStartingStateEndsInAKnownTree) {
       {"missing_package_with_old_copy", Start::kOldCopy, Package::kMissing, kFailed,
        {kLocalAppdata, kNoPidFile, kExtract, kRollback}, Ends::kOldCopy},
       {"damaged_package_without_old_copy", Start::kEmptyHome, Package::kDamaged, kFailed,
-       {kExtract, kNoRollback}, Ends::kUnpackedPart},
+       {kExtract, kNoRollback}, Ends::kNoCopy},
       {"user_folder_is_a_file", Start::kUserFolderIsAFile, Package::kGood, kFailed,
-       {kNoFolder, kNoRollback}, Ends::kUserFolderFileUntouched},
+       {NoRecord(ENOTDIR)}, Ends::kUserFolderFileUntouched},
   };
   for (const InstallCase& c : cases) {
     // Each case starts from an empty HOME.
@@ -266,7 +273,7 @@ TEST_F(InstallStates, EachStartingStateEndsInAKnownTree) {
 TEST_F(InstallStates, UserFolderWithoutWriteAccessKeepsTheOldCopy) {
   SKIP_IF_ROOT();
   Run({"read_only_user_folder", Start::kReadOnlyUserFolder, Package::kGood, kFailed,
-       Join({kLocalAppdata, kNoPidFile}, FailedBackups()), Ends::kOldCopy});
+       {kLocalAppdata, kNoPidFile, NoRecord(EACCES)}, Ends::kOldCopy});
 }
 
 TEST_F(InstallTest, StopsTheRunningClientOnlyWhenItsProgramIsInstalled) {

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -111,6 +112,7 @@ class RecoveryTest : public ::testing::Test {
 
   // An empty HOME with the user's own data, and the old copy if asked.
   void FreshHome(Home home) {
+    testsupport::RestoreOwnerAccess(home_);  // a copy may hold read-only folders
     fs::remove_all(home_);
     WriteFile(user_file_, "the user's own data\n");
     if (home == Home::kOldCopy) {
@@ -162,10 +164,34 @@ class RecoveryTest : public ::testing::Test {
     return dir_.sub(ends == Ends::kNewCopy ? "ref-new" : "ref-old");
   }
 
+  // The new build with a read-only folder (ro.kpk, unpacked in ref-ro) and
+  // the same cut off after that folder (ro-damaged.kpk); new-damaged.kpk is
+  // the new build cut off half-way.
+  void MakeReadOnlyFolderPackage() {
+    const std::string tree = dir_.sub("ro-tree");
+    MakeDirs(tree);
+    ASSERT_TRUE(servicetest::Unpack(dir_.sub("new.kpk"), tree));
+    WriteFile(tree + "/share/locked/file", "in a read-only folder\n");
+    // Incompressible, so that the cut falls after the read-only folder.
+    std::string filler(1 << 20, '\0');
+    std::ifstream("/dev/urandom").read(&filler[0], static_cast<std::streamsize>(filler.size()));
+    WriteFile(tree + "/share/filler", filler);
+    ASSERT_EQ(chmod((tree + "/share/locked").c_str(), 0555), 0);
+    const std::string ro = dir_.sub("ro.kpk");
+    ASSERT_TRUE(servicetest::Pack(
+        ro, tree, {"INFO", "bin", "share/locked", "share/filler", "package", "share"}));
+    WriteFile(dir_.sub("ro-damaged.kpk"), ReadFile(ro).substr(0, fs::file_size(ro) / 2));
+    const std::string fresh = ReadFile(dir_.sub("new.kpk"));
+    WriteFile(dir_.sub("new-damaged.kpk"), fresh.substr(0, fresh.size() / 2));
+    MakeDirs(dir_.sub("ref-ro"));
+    ASSERT_TRUE(servicetest::Unpack(ro, dir_.sub("ref-ro")));
+  }
+
   // The application folder holds exactly the new or the old copy, with
   // nothing else of an installation left beside it.
-  void ExpectSettled(Ends ends) {
-    const std::string reference = Reference(ends);
+  void ExpectSettled(Ends ends) { ExpectSettledAs(Reference(ends)); }
+
+  void ExpectSettledAs(const std::string& reference) {
     EXPECT_EQ(DescribeTree(app_), DescribeTree(reference));
     for (const std::string& suffix : kBackupSuffixes)
       EXPECT_FALSE(PathExists(app_ + suffix)) << suffix;
@@ -333,20 +359,68 @@ TEST_F(RecoveryTest, RunsThatEndNormallyLeaveNoRecord) {
   }
 }
 
-// A backup that cannot be removed stays, but the installation did finish:
-// later starts must not install again and again.
-TEST_F(RecoveryTest, BackupThatCannotBeRemovedLeavesNoRecord) {
+// A package may ship read-only folders; the copy it leaves must still go
+// when it becomes a backup.
+TEST_F(RecoveryTest, OldCopyWithReadOnlyFolderLeavesNoBackup) {
   SKIP_IF_ROOT();
   ASSERT_NO_FATAL_FAILURE(FreshHome(Home::kOldCopy));
-  WriteFile(app_ + "/locked/file", "cannot be removed\n");
+  WriteFile(app_ + "/locked/file", "in a read-only folder\n");
   ASSERT_EQ(chmod((app_ + "/locked").c_str(), 0555), 0);
   ShipPackage(Package::kGood);
 
   EXPECT_EQ(Probe("install").values["result"], "0");
-  EXPECT_TRUE(PathExists(app_ + "_tmp/locked/file"));
-  EXPECT_FALSE(PathExists(record_));
-  EXPECT_EQ(DescribeTree(app_), DescribeTree(dir_.sub("ref-new")));
+  ExpectSettled(Ends::kNewCopy);
   ExpectDecision(false, false);
+}
+
+// What a failed run leaves.
+enum class Left { kOldCopy, kNoCopy };
+
+struct CleanFailureCase {
+  const char* name;
+  Home home;
+  const char* package;  // of the failing run: "new", "new-damaged", "ro-damaged"
+  const char* command;  // of the failing run
+  Left left;
+};
+
+// Failures that are no interruption: the run ends normally with -1 and a
+// complete copy (the old one, or none on a first installation), and the
+// next start, with a good package, installs a complete copy.
+TEST_F(RecoveryTest, CleanFailuresLeaveACompleteCopyThatTheNextStartReplaces) {
+  SKIP_IF_ROOT();
+  ASSERT_NO_FATAL_FAILURE(MakeReadOnlyFolderPackage());
+  const CleanFailureCase cases[] = {
+      {"damaged_first_installation", Home::kEmpty, "new-damaged", "install", Left::kNoCopy},
+      {"damaged_with_read_only_folder_first_installation", Home::kEmpty, "ro-damaged", "install",
+       Left::kNoCopy},
+      {"damaged_with_read_only_folder_over_old_copy", Home::kOldCopy, "ro-damaged", "install",
+       Left::kOldCopy},
+      {"flush_of_the_new_copy_fails", Home::kOldCopy, "new", "install-failing-syncfs",
+       Left::kOldCopy},
+  };
+  for (const CleanFailureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(FreshHome(c.home));
+    WriteFile(package_, ReadFile(dir_.sub(std::string(c.package) + ".kpk")));
+    ProbeRun failed = Probe(c.command);
+    if (failed.exit_code == servicetest::kSandboxUnavailable) {
+      std::cout << "[  SKIPPED ] " << c.name << ": seccomp filters are not available here\n";
+      continue;
+    }
+    EXPECT_EQ(failed.values["result"], "-1");
+    if (c.left == Left::kOldCopy) {
+      ExpectSettled(Ends::kOldCopy);
+    } else {
+      EXPECT_FALSE(PathExists(app_));
+      EXPECT_FALSE(PathExists(record_));
+    }
+
+    WriteFile(package_, ReadFile(dir_.sub("ro.kpk")));
+    ExpectDecision(false, true);
+    EXPECT_EQ(Probe("install").values["result"], "0");
+    ExpectSettledAs(dir_.sub("ref-ro"));
+  }
 }
 
 }  // namespace

@@ -6,14 +6,21 @@
 //   service_probe paths     the six path getters
 //   service_probe versions  PreUpgrade, then both records and IsNeedUpgrade
 //   service_probe install   HandlePackageUpgrade
+//   service_probe install-failing-syncfs
+//                           the same, with syncfs failing with EIO as after a
+//                           write-back error; exits with 3 when seccomp
+//                           filters are not available here
 #include <QCoreApplication>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "linux/linux-service.h"
 #include "log_capture.h"
+#include "syscall_filter.h"
 
 namespace {
 
@@ -52,7 +59,11 @@ bool RunCommand(const std::string& command) {
     service.PreUpgrade();
     service.PrintVersions();
     std::printf("need_upgrade=%d\n", service.IsNeedUpgrade() ? 1 : 0);
-  } else if (command == "install") {
+  } else if (command == "install" || command == "install-failing-syncfs") {
+    if (command != "install" &&
+        !servicetest::InstallSyscallFilter({servicetest::FailSyncfs(EIO)})) {
+      std::exit(servicetest::kSandboxUnavailable);
+    }
     ProbeService service;
     std::printf("result=%d\n", service.HandlePackageUpgrade());
   } else {

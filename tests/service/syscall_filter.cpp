@@ -45,6 +45,12 @@ SyscallRule RefuseKill(int sig) {
   return rule;
 }
 
+SyscallRule FailSyncfs(int err) {
+  SyscallRule rule{__NR_syncfs};
+  rule.action = SECCOMP_RET_ERRNO | static_cast<uint32_t>(err);
+  return rule;
+}
+
 std::vector<SyscallRule> EndProcessOnRemoveDir() {
   std::vector<SyscallRule> rules;
 #ifdef __NR_rmdir

@@ -29,6 +29,8 @@ struct SyscallRule {
 SyscallRule EndProcessOnKill(int sig = -1);
 // kill(pid, sig) fails with EPERM, as for another user's process.
 SyscallRule RefuseKill(int sig);
+// syncfs fails with err, as after a write-back error.
+SyscallRule FailSyncfs(int err);
 // Removing a directory (rmdir, or unlinkat with AT_REMOVEDIR) ends the
 // calling process with SIGSYS, like a kill -9 at that moment.
 std::vector<SyscallRule> EndProcessOnRemoveDir();

@@ -9,10 +9,6 @@ namespace fs = std::filesystem;
 
 namespace testsupport {
 
-namespace {
-
-// Gives the owner full access to every folder below root, so remove_all can
-// descend into folders a test made unreadable.
 void RestoreOwnerAccess(const std::string& root) {
   std::error_code ec;
   if (fs::is_directory(fs::symlink_status(root, ec)))
@@ -23,8 +19,6 @@ void RestoreOwnerAccess(const std::string& root) {
     if (it->is_directory(ec) && !it->is_symlink(ec)) ::chmod(it->path().c_str(), 0700);
   }
 }
-
-}  // namespace
 
 TempDir::TempDir(const std::string& tag) {
   const char* base = std::getenv("TMPDIR");

@@ -74,6 +74,10 @@ mode_t CurrentUmask();
 
 bool RunningAsRoot();
 
+// Gives the owner full access to every folder below root, so remove_all can
+// descend into folders a test or a package made read-only or unreadable.
+void RestoreOwnerAccess(const std::string& root);
+
 // Writes (or overwrites) a file with the given bytes; creates missing parents.
 void WriteFile(const std::string& path, const std::string& content, mode_t mode = 0644);
 // Whole content of a file; empty when it cannot be read.

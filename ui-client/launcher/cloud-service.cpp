@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "config.h"
@@ -47,11 +48,23 @@ ustring GetAppBackupDir(const ustring& app_dir, int tries) {
   return name + suffix;
 }
 
+// Removes a copy of the client or a backup, read-only folders included.
+// False (logged) when something of it is left.
+bool RemoveCopy(const ustring& dir) {
+  if (FSRemoveForce(dir) == 0) return true;
+  const int err = errno;
+  Logger::LogMsg(Logger::L_ERR, kComponent, "[ERROR] cloud-service(%d): failed to remove '%s': %s\n",
+                 __LINE__, dir.c_str(), strerror(err));
+  return false;
+}
+
 // Removes the backups of attempts 0 to last; the names that were in the way
-// are stale backups of earlier runs. Failures are ignored.
+// are stale backups of earlier runs. One that cannot be removed is logged
+// and left for the next installation's cleanup, which takes every name up
+// to the last one it tried.
 void RemoveBackups(const ustring& app_dir, int last) {
   for (int i = 0; i <= last; ++i) {
-    FSRemove(GetAppBackupDir(app_dir, i), false);
+    RemoveCopy(GetAppBackupDir(app_dir, i));
   }
 }
 
@@ -60,8 +73,8 @@ void RemoveBackups(const ustring& app_dir, int last) {
 // app_dir + ".installing" says which step the installation has reached and,
 // as "backup=N", the attempt number of the backup name that holds (or is
 // about to hold) the old copy; without it there was no old copy. A run that
-// dies leaves the record behind, and it tells the next run where the
-// complete copy is.
+// dies, or that cannot put the old copy back, leaves the record behind, and
+// it tells the next run where the complete copy is.
 
 // Renaming the old copy to the backup name.
 const char* const kStepBackup = "backup";
@@ -79,22 +92,38 @@ ustring GetInstallRecordPath(const ustring& app_dir) {
   return app_dir + ".installing";
 }
 
-// Records the step before taking it. A record that cannot be written (the
-// per-user folder is read-only or not a folder) leaves the installation as
-// it was without one: its own steps then fail the same way and say so.
-void RecordInstallStep(const ustring& app_dir, const char* step, int backup) {
+// Records the step before taking it. False (logged) when the record cannot
+// be written: the step must not be taken then, since a run that died in it
+// could not be repaired.
+bool RecordInstallStep(const ustring& app_dir, const char* step, int backup) {
   std::string text = std::string("step=") + step + "\n";
   if (backup >= 0) text += "backup=" + std::to_string(backup) + "\n";
-  // A first installation may find no per-user folder yet.
+  const ustring path = GetInstallRecordPath(app_dir);
+  // A first installation may find no per-user folder yet; when it cannot be
+  // made, the write says why.
   FSMKDirP(FSParentPath(app_dir), nullptr, false, FS_DEFAULT_MODE);
-  WriteFileDurably(GetInstallRecordPath(app_dir), text);
+  if (WriteFileDurably(path, text) == 0) {
+    return true;
+  }
+  const int err = errno;
+  Logger::LogMsg(Logger::L_ERR, kComponent,
+                 "[ERROR] cloud-service(%d): failed to write install record '%s': %s\n", __LINE__,
+                 path.c_str(), strerror(err));
+  return false;
 }
 
-// Also removes what a run that died while writing the record left of it.
+// Also removes what a run that died while writing the record left of it. A
+// record that stays makes the next start check the copy again, no more.
 void ClearInstallRecord(const ustring& app_dir) {
   const ustring path = GetInstallRecordPath(app_dir);
-  unlink(path.c_str());
-  unlink((path + ".part").c_str());
+  for (const ustring& name : {path, path + ".part"}) {
+    if (unlink(name.c_str()) != 0 && errno != ENOENT) {
+      const int err = errno;
+      Logger::LogMsg(Logger::L_ERR, kComponent,
+                     "[ERROR] cloud-service(%d): failed to remove '%s': %s\n", __LINE__,
+                     name.c_str(), strerror(err));
+    }
+  }
 }
 
 // The record left by an earlier run; false when there is none. A record
@@ -115,6 +144,28 @@ bool ReadInstallRecord(const ustring& app_dir, InstallRecord* record) {
   return true;
 }
 
+// The one way out of a failed installation, for the rollback and for the
+// repair of a run that died: removes the partial new copy at app_dir, moves
+// the old copy back from backup number `backup` (-1: there is none, a
+// first installation) and clears the record. When a step fails (logged),
+// the record stays as it is, so that the next start finishes the job; the
+// old copy is then in place or under the recorded backup name. Never a
+// cleared record with a partial copy in place.
+bool RollBack(const ustring& app_dir, int backup) {
+  if (!RemoveCopy(app_dir)) return false;
+  if (backup >= 0) {
+    const ustring backup_dir = GetAppBackupDir(app_dir, backup);
+    if (FSRename(backup_dir, app_dir, false) != 0) {
+      Logger::LogMsg(Logger::L_ERR, kComponent,
+                     "[ERROR] cloud-service(%d): failed to restore app from '%s' -> '%s'\n",
+                     __LINE__, backup_dir.c_str(), app_dir.c_str());
+      return false;
+    }
+  }
+  ClearInstallRecord(app_dir);
+  return true;
+}
+
 // Since the application folder is renamed atomically, the complete copy is
 // either the application folder or the backup: before the rename (and after
 // a rollback) the old copy is in place, during the unpacking it is the
@@ -123,8 +174,8 @@ bool ReadInstallRecord(const ustring& app_dir, InstallRecord* record) {
 //
 // Puts that complete copy in place as the application folder, so that a new
 // installation starts from a sound state and even a failed one leaves a
-// complete copy. False when the old copy could not be moved back; it then
-// stays under its backup name.
+// complete copy. False when that could not be done (logged); the record
+// then stays for the next run.
 bool RestoreCompleteCopy(const ustring& app_dir, const InstallRecord& record) {
   if (record.step == kStepCleanup) {
     RemoveBackups(app_dir, std::max(record.backup, 0));
@@ -136,24 +187,24 @@ bool RestoreCompleteCopy(const ustring& app_dir, const InstallRecord& record) {
   }
   if (record.backup < 0) {
     // A first installation: there is no old copy, only a partial new one.
-    if (unpacking) FSRemove(app_dir, false);
-    return true;
+    return !unpacking || RollBack(app_dir, -1);
   }
   const ustring backup_dir = GetAppBackupDir(app_dir, record.backup);
   // Before the unpacking a missing application folder means the rename was
   // done; once unpacking, a missing backup means the rollback was done.
   const bool moved_aside =
       IsFileExist(backup_dir, false) && (unpacking || !IsFileExist(app_dir, false));
-  if (!moved_aside) {
-    return true;
-  }
-  FSRemove(app_dir, false);
-  if (FSRename(backup_dir, app_dir, false) == 0) {
-    return true;
-  }
+  return !moved_aside || RollBack(app_dir, record.backup);
+}
+
+// Flushes the new copy to the disk before the old one may go. False
+// (logged) when the file system reports that it could not.
+bool FlushCopy(const ustring& app_dir) {
+  if (SyncFileSystem(app_dir) == 0) return true;
+  const int err = errno;
   Logger::LogMsg(Logger::L_ERR, kComponent,
-                 "[ERROR] cloud-service(%d): failed to restore app from '%s' -> '%s'\n", __LINE__,
-                 backup_dir.c_str(), app_dir.c_str());
+                 "[ERROR] cloud-service(%d): failed to flush '%s' to disk: %s\n", __LINE__,
+                 app_dir.c_str(), strerror(err));
   return false;
 }
 
@@ -257,7 +308,10 @@ int Service::PrepareUserEnv() {
   if (IsFileExist(app_dir, false)) {
     for (;;) {
       backup_dir = GetAppBackupDir(app_dir, tries);
-      RecordInstallStep(app_dir, kStepBackup, tries);
+      if (!RecordInstallStep(app_dir, kStepBackup, tries)) {
+        ClearInstallRecord(app_dir);  // nothing was moved
+        return -1;
+      }
       if (FSRename(app_dir, backup_dir, false) == 0) {
         break;
       }
@@ -275,9 +329,14 @@ int Service::PrepareUserEnv() {
     }
   }
 
-  RecordInstallStep(app_dir, kStepUnpack, backup_dir.empty() ? -1 : tries);
-  if (ExtractPackage() != 0) {
-    if (backup_dir.empty()) {
+  const int backup = backup_dir.empty() ? -1 : tries;
+  if (!RecordInstallStep(app_dir, kStepUnpack, backup)) {
+    // Nothing is unpacked yet: only a moved old copy has to come back.
+    if (backup >= 0) RollBack(app_dir, backup);
+    return -1;
+  }
+  if (ExtractPackage() != 0 || !FlushCopy(app_dir)) {
+    if (backup < 0) {
       Logger::LogMsg(Logger::L_ERR, kComponent,
                      "[ERROR] cloud-service(%d): Failed to extract package, and no old "
                      "installation to rollback\n",
@@ -287,18 +346,18 @@ int Service::PrepareUserEnv() {
                      "[ERROR] cloud-service(%d): Failed to extract package, rollback to old "
                      "installation\n",
                      __LINE__);
-      FSRemove(app_dir, false);
-      FSRename(backup_dir, app_dir, false);
     }
-    ClearInstallRecord(app_dir);
+    RollBack(app_dir, backup);
     return -1;
   }
 
   Logger::LogMsg(Logger::L_INFO, kComponent,
                  "[INFO] cloud-service(%d): user installation is ready, removing backup app\n",
                  __LINE__);
-  SyncFileSystem(app_dir);
-  RecordInstallStep(app_dir, kStepCleanup, tries);
+  if (!RecordInstallStep(app_dir, kStepCleanup, tries)) {
+    RollBack(app_dir, backup);
+    return -1;
+  }
   RemoveBackups(app_dir, tries);
   // Cleared whatever the removal gave: a backup that cannot be removed must
   // not make every later start install again.
@@ -329,5 +388,5 @@ void Service::RemoveAgedFolders() {
   Logger::LogMsg(Logger::L_INFO, kComponent,
                  "[INFO] cloud-service(%d): removing aged app folder %s\n", __LINE__,
                  aged.c_str());
-  FSRemove(aged, false);
+  FSRemoveForce(aged);
 }

@@ -73,15 +73,18 @@ class Service {
   // entries, so the fields keep their values.
   virtual void LoadTargetVersion();
   // Moves the application folder aside (up to ten backup names), extracts
-  // the package, then removes the backups (0) or puts the old folder back
-  // (-1). With no folder to move aside, a failed extraction leaves its
-  // partial output in place.
+  // the package and flushes it to the disk, then removes the backups (0) or
+  // puts the old folder back (-1). Read-only folders in a copy do not stop
+  // its removal.
   // While it works, HOME/.Larkspan/Larkspan.app.installing records how far
   // it got; a run that died leaves it behind, and the next call first puts
   // the complete copy back in place (the old one, or the new one when only
-  // the backups were left to remove) and then installs as usual. If the old
-  // copy cannot be put back, it stays under its backup name, the record
-  // stays for the next run, and the result is -1.
+  // the backups were left to remove) and then installs as usual.
+  // A failed unpacking (the flush of the new copy included) ends with the
+  // old copy back in place, or with no copy after a first installation;
+  // when that cannot be done the record stays, the old copy is under its
+  // backup name, and the next call finishes the job. A step whose record
+  // cannot be written is not taken. Every failure is logged.
   virtual int PrepareUserEnv();
   // Whether the last installation died before it finished (its record is
   // still there); logs a note when so.
