@@ -82,6 +82,7 @@ class LauncherE2ETest : public ::testing::Test {
     MakeDirs(runtime_dir_);
     ::chmod(runtime_dir_.c_str(), 0700);
     MakeDirs(base_.sub("tmp"));
+    MakeDirs(base_.sub("other-tmp"));
   }
 
   void TearDown() override {
@@ -89,13 +90,15 @@ class LauncherE2ETest : public ::testing::Test {
     StopClients();
   }
 
-  std::vector<std::string> Environment() const {
+  // The session's environment; `other_session` drops XDG_RUNTIME_DIR and
+  // names another TMPDIR, as a login by ssh or su may.
+  std::vector<std::string> Environment(bool other_session = false) const {
     std::vector<std::string> env = {
         "PATH=/usr/local/bin:/usr/bin:/bin",
         "HOME=" + home_,
-        "XDG_RUNTIME_DIR=" + runtime_dir_,
-        "TMPDIR=" + base_.sub("tmp"),
+        "TMPDIR=" + base_.sub(other_session ? "other-tmp" : "tmp"),
     };
+    if (!other_session) env.push_back("XDG_RUNTIME_DIR=" + runtime_dir_);
     env.insert(env.end(), locale_.begin(), locale_.end());
     const std::vector<std::string> session =
         session_ ? *session_ : std::vector<std::string>{"DISPLAY=" + display_.name(), "QT_QPA_PLATFORM=xcb"};
@@ -113,11 +116,11 @@ class LauncherE2ETest : public ::testing::Test {
 
   // Starts ROOT/bin/launcher, or `program` with the first argument `name`;
   // its output goes to files read by Finish().
-  Child* Launch(const std::string& program = "", const std::string& name = "") {
+  Child* Launch(const std::string& program = "", const std::string& name = "", bool other_session = false) {
     const std::string path = program.empty() ? root_ + "/bin/launcher" : program;
     const std::string tag = base_.sub("run-" + std::to_string(launchers_.size()));
     launchers_.push_back(std::make_unique<Child>(path, std::vector<std::string>{name.empty() ? path : name},
-                                                 Environment(), tag + ".out", tag + ".err"));
+                                                 Environment(other_session), tag + ".out", tag + ".err"));
     EXPECT_GT(launchers_.back()->pid(), 0);
     return launchers_.back().get();
   }
@@ -217,6 +220,28 @@ class LauncherE2ETest : public ::testing::Test {
     const e2e::CommandResult diff = RunCommand("diff -r " + ShellQuote(unpacked) + " " + ShellQuote(AppFolder()) + " 2>&1");
     EXPECT_EQ(diff.output, "");
     return diff.status == 0;
+  }
+
+  // Ships a package that takes a moment to unpack: the sample client with
+  // 16 MiB of incompressible files added.
+  void ShipLargePackage(int build) {
+    ASSERT_NO_FATAL_FAILURE(ShipPackage(build));
+    Repack(root_ + "/package/larkspan.kpk", "-z", [](const std::string& stage) {
+      MakeDirs(stage + "/share/filler");
+      ASSERT_EQ(RunCommand("for i in $(seq 16); do head -c 1048576 /dev/urandom >" +
+                           ShellQuote(stage + "/share/filler/") + "$i; done")
+                    .status,
+                0);
+    });
+  }
+
+  // The copy holds exactly what the package holds, and no backup or install
+  // record is left beside it.
+  void ExpectCopyOfThePackage() {
+    EXPECT_TRUE(CopyMatchesPackage());
+    const e2e::CommandResult left = RunCommand("ls -a " + ShellQuote(home_ + "/.Larkspan"));
+    EXPECT_EQ(left.output.find("_tmp"), std::string::npos) << left.output;
+    EXPECT_EQ(left.output.find(".installing"), std::string::npos) << left.output;
   }
 
   // X windows whose name is `title`, as "<id> <width>x<height>". A line of
@@ -432,6 +457,54 @@ TEST_F(LauncherE2ETest, SecondLauncherWhileTheFirstRunsEndsAtOnce) {
   EXPECT_EQ(Finish(first).exit_code, 0);
   EXPECT_EQ(CountContaining(Log(), "app has already launched"), 1);
   EXPECT_EQ(CountContaining(Log(), "): running"), 1) << "the second did not run the job";
+}
+
+// A second session on the same home folder (ssh, su) is not kept out by the
+// single-instance guard of the first; the lock in the home folder makes it
+// wait for the installation, and then it only starts the client.
+TEST_F(LauncherE2ETest, LauncherOfAnotherSessionWaitsForTheInstallation) {
+  ASSERT_NO_FATAL_FAILURE(ShipLargePackage(100));
+  Child* first = Launch();
+  const std::string record = AppFolder() + ".installing";
+  ASSERT_TRUE(WaitFor([&] { return ReadFile(record) == "step=unpack\n" && PathExists(AppFolder() + "/bin"); },
+                      30000))
+      << "the first launcher did not start unpacking";
+  // Held half-way, so that the second surely comes while it unpacks.
+  first->Signal(SIGSTOP);
+  Child* second = Launch("", "", /*other_session=*/true);
+  const bool waited = WaitFor([this] { return CountContaining(Log(), "another launcher is installing") == 1; },
+                              30000);
+  first->Signal(SIGCONT);
+  EXPECT_TRUE(waited) << "the second launcher did not wait for the first";
+
+  const RunResult second_run = Finish(second);
+  const RunResult first_run = Finish(first);
+  EXPECT_EQ(first_run.exit_code, 0) << first_run.err;
+  EXPECT_EQ(second_run.exit_code, 0) << second_run.err;
+  EXPECT_EQ(CountContaining(Log(), "extract package:"), 1) << "the second installed too";
+  EXPECT_EQ(CountContaining(Log(), "last installation did not finish"), 0);
+  ExpectCopyOfThePackage();
+}
+
+// No HOME and no passwd entry (a user id without an entry, made in a user
+// namespace): nothing to install into, and nothing may land in "/".
+TEST_F(LauncherE2ETest, WithoutAnyHomeFolderTheLauncherSaysSoAndEnds) {
+  if (RunCommand("unshare -U --map-user=4000000 true 2>/dev/null").status != 0)
+    GTEST_SKIP() << "user namespaces are not available here";
+  ShipPackage(100);
+  std::vector<std::string> env;
+  for (const std::string& var : Environment())
+    if (var.rfind("HOME=", 0) != 0) env.push_back(var);
+  const std::string launcher = root_ + "/bin/launcher";
+  Child run("/usr/bin/unshare", {"unshare", "-U", "--map-user=4000000", launcher}, env, base_.sub("nohome.out"),
+            base_.sub("nohome.err"));
+  ASSERT_TRUE(run.Wait(kRunTimeoutMs));
+  EXPECT_EQ(run.exit_code(), 0);
+  const std::string err = ReadFile(base_.sub("nohome.err"));
+  EXPECT_NE(err.find("[ERROR] linux/linux-service("), std::string::npos) << err;
+  EXPECT_NE(err.find("no home folder"), std::string::npos) << err;
+  EXPECT_EQ(err.find("Failed to upgrade"), std::string::npos) << err;
+  EXPECT_FALSE(PathExists(home_ + "/.Larkspan"));
 }
 
 TEST_F(LauncherE2ETest, KilledLauncherDoesNotBlockTheNext) {

@@ -2,7 +2,11 @@
 // through overridable operations, and the layout derived from HOME and ROOT.
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -38,6 +42,21 @@ TEST(ServicePaths, UserPathsAreBuiltFromHome) {
     EXPECT_EQ(Service::GetUserLarkspanInstallPath().c_str(), user_folder);
     EXPECT_EQ(Service::GetUserLarkspanAppInstallPath().c_str(), user_folder + "/Larkspan.app");
     EXPECT_EQ(Service::GetUserLarkspanDataInstallPath().c_str(), user_folder + "/data");
+  }
+}
+
+// A session whose environment lost HOME (some autostarts, su without -l)
+// still has the passwd entry's home folder; "/" must never stand in for it.
+TEST(ServicePaths, WithoutHomeThePasswdEntrysHomeFolderIsUsed) {
+  const passwd* entry = getpwuid(geteuid());
+  if (entry == nullptr) GTEST_SKIP() << "this user has no passwd entry";
+  const std::string home = std::filesystem::path(entry->pw_dir).lexically_normal().string();
+  for (const bool unset : {true, false}) {
+    SCOPED_TRACE(unset ? "unset" : "empty");
+    ScopedEnv env("HOME", "");
+    if (unset) unsetenv("HOME");
+    EXPECT_EQ(Service::GetUserInstallPath().c_str(), home);
+    EXPECT_EQ(Service::GetUserLarkspanAppInstallPath().c_str(), home + "/.Larkspan/Larkspan.app");
   }
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +17,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "config.h"
 #include "extractor.h"
@@ -208,6 +212,34 @@ bool FlushCopy(const ustring& app_dir) {
   return false;
 }
 
+// The home folder of the passwd entry of the effective user; empty when
+// there is none.
+ustring HomeFromPasswd() {
+  std::vector<char> buffer(16384);
+  struct passwd entry;
+  struct passwd* found = nullptr;
+  if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 ||
+      found == nullptr || found->pw_dir == nullptr || found->pw_dir[0] == '\0') {
+    return ustring();
+  }
+  return FromQString(QDir::cleanPath(QString::fromUtf8(found->pw_dir)));
+}
+
+// folder + "/" + name, or empty when there is no folder: without a home
+// folder there is no per-user path, rather than one below "/".
+ustring BelowIfAny(const ustring& folder, const char* name) {
+  if (folder.empty()) return ustring();
+  return folder + "/" + name;
+}
+
+int FlockRetrying(int fd, int operation) {
+  int rc;
+  do {
+    rc = flock(fd, operation);
+  } while (rc != 0 && errno == EINTR);
+  return rc;
+}
+
 void ReadVersionKey(QSettings& settings, const char* key, ustring& field) {
   if (settings.contains(key)) {
     field = FromQString(settings.value(key, QString()).toString());
@@ -237,7 +269,11 @@ void Service::SetTimeout(int timeout) {
 }
 
 ustring Service::GetUserInstallPath() {
-  return FromQString(QDir::homePath());
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home != '\0') {
+    return FromQString(QDir::homePath());
+  }
+  return HomeFromPasswd();
 }
 
 ustring Service::GetRootLarkspanInstallPath() {
@@ -249,15 +285,15 @@ ustring Service::GetRootLarkspanResourceInstallPath() {
 }
 
 ustring Service::GetUserLarkspanInstallPath() {
-  return GetUserInstallPath() + "/" + ".Larkspan";
+  return BelowIfAny(GetUserInstallPath(), ".Larkspan");
 }
 
 ustring Service::GetUserLarkspanAppInstallPath() {
-  return GetUserLarkspanInstallPath() + "/" + "Larkspan.app";
+  return BelowIfAny(GetUserLarkspanInstallPath(), "Larkspan.app");
 }
 
 ustring Service::GetUserLarkspanDataInstallPath() {
-  return GetUserLarkspanInstallPath() + "/" + "data";
+  return BelowIfAny(GetUserLarkspanInstallPath(), "data");
 }
 
 void Service::LoadTargetVersion() {
@@ -271,8 +307,9 @@ void Service::LoadTargetVersion() {
 }
 
 void Service::LoadSourceVersion() {
-  const ustring path = GetUserLarkspanAppInstallPath() + "" + "/" + "INFO";
-  if (!IsFileExist(path, false)) {
+  const ustring app_dir = GetUserLarkspanAppInstallPath();
+  const ustring path = app_dir + "/" + "INFO";
+  if (app_dir.empty() || !IsFileExist(path, false)) {
     Logger::LogMsg(Logger::L_INFO, kComponent,
                    "[INFO] cloud-service(%d): source does not exist\n", __LINE__);
     return;
@@ -384,9 +421,47 @@ int Service::ExtractPackage() {
 }
 
 void Service::RemoveAgedFolders() {
-  const ustring aged = GetUserLarkspanInstallPath() + "/app";
+  const ustring user_folder = GetUserLarkspanInstallPath();
+  if (user_folder.empty()) return;  // no home folder: nothing of ours anywhere
+  const ustring aged = user_folder + "/app";
   Logger::LogMsg(Logger::L_INFO, kComponent,
                  "[INFO] cloud-service(%d): removing aged app folder %s\n", __LINE__,
                  aged.c_str());
   FSRemoveForce(aged);
+}
+
+void Service::LockInstallation() {
+  const ustring user_folder = GetUserLarkspanInstallPath();
+  if (user_folder.empty()) return;
+  const ustring path = user_folder + "/launcher.lock";
+  FSMKDirP(user_folder, nullptr, false, FS_DEFAULT_MODE);
+  UniqueFd fd(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+  if (!fd.valid()) {
+    const int err = errno;
+    Logger::LogMsg(Logger::L_WARNING, kComponent,
+                   "[WARNING] cloud-service(%d): cannot open lock '%s': %s, going on without it\n",
+                   __LINE__, path.c_str(), strerror(err));
+    return;
+  }
+  if (FlockRetrying(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+    const int err = errno;
+    if (err == EWOULDBLOCK) {
+      Logger::LogMsg(Logger::L_NOTICE, kComponent,
+                     "[NOTE] cloud-service(%d): another launcher is installing in '%s', waiting "
+                     "for it\n",
+                     __LINE__, user_folder.c_str());
+    }
+    if (err != EWOULDBLOCK || FlockRetrying(fd.get(), LOCK_EX) != 0) {
+      const int lock_err = err == EWOULDBLOCK ? errno : err;
+      Logger::LogMsg(Logger::L_WARNING, kComponent,
+                     "[WARNING] cloud-service(%d): cannot lock '%s': %s, going on without it\n",
+                     __LINE__, path.c_str(), strerror(lock_err));
+      return;
+    }
+  }
+  install_lock = std::move(fd);
+}
+
+void Service::UnlockInstallation() {
+  install_lock.reset();
 }

@@ -8,6 +8,7 @@
 // lines under the component "service_debug".
 #pragma once
 
+#include "unique_handles.h"
 #include "ustring/ustring.h"
 
 class Service {
@@ -33,9 +34,11 @@ class Service {
   void RemoveAgedFolders();
 
   // Every path of the system comes from these. Each call asks the framework
-  // again; nothing is cached, tested for existence or normalised, and the
-  // separator is always added (a HOME of "/" gives "//.Larkspan").
-  // HOME: QDir::homePath(), in UTF-8.
+  // again; nothing is cached or tested for existence, and the separator is
+  // always added (a HOME of "/" gives "//.Larkspan").
+  // HOME: QDir::homePath(), in UTF-8; when HOME is unset or empty, the home
+  // folder of the user's passwd entry; empty when there is none either, and
+  // then every per-user path below is empty too.
   static ustring GetUserInstallPath();
   // ROOT: the parent of the running executable's folder, ".." resolved as
   // text. Needs a QCoreApplication.
@@ -89,9 +92,18 @@ class Service {
   // Whether the last installation died before it finished (its record is
   // still there); logs a note when so.
   bool FindUnfinishedInstallation();
+  // Takes the installation lock of the home folder, HOME/.Larkspan/
+  // launcher.lock, waiting (with a note) while another launcher holds it:
+  // two launchers on one home folder, from any session, installation root
+  // or machine, must not install at once. Held until UnlockInstallation or
+  // the end of the service. Without a lock (none can be opened or taken; a
+  // warning) the run goes on as before.
+  void LockInstallation();
+  void UnlockInstallation();
 
   int timeout;
   ustring per_user_install_path;
+  UniqueFd install_lock;
   VersionInfo target_version;
   VersionInfo source_version;
 };

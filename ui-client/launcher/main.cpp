@@ -96,11 +96,14 @@ static void name_program() {
   QGuiApplication::setDesktopFileName(name);
 }
 
-// Without a log folder the run goes on without a log.
+// Without a log folder the run goes on without a log; messages then go to
+// standard error. So they do without a home folder, where the log would
+// have to be made below "/".
 static void initialize_logger() {
   ustring level_path = Service::GetRootLarkspanInstallPath();
   level_path.append("/log/launcher.debug");
   ustring log_folder = Service::GetUserLarkspanInstallPath();
+  if (log_folder.empty()) return;
   log_folder.append("/log");
   if (!QDir().mkpath(QString::fromUtf8(log_folder.c_str()))) return;
 

@@ -217,6 +217,7 @@ int LinuxService::HandlePackageUpgrade() {
 }
 
 int LinuxService::LaunchPerUserBin() {
+  if (per_user_install_path.empty()) return 0;  // no home folder, no copy
   // Program and argument go separately, so a HOME holding blanks still works.
   const ustring script = per_user_install_path + "/package/start-stop";
   QProcess::execute(QString::fromUtf8(script.c_str()), QStringList{QStringLiteral("start")});
@@ -224,6 +225,8 @@ int LinuxService::LaunchPerUserBin() {
 }
 
 void LinuxService::PostUpgrade() {
+  // The installation is over; the client may run long after the launcher.
+  UnlockInstallation();
   LaunchPerUserBin();
 }
 
@@ -236,6 +239,9 @@ void LinuxService::LoadSourceVerInfo() {
 }
 
 void LinuxService::PreUpgrade() {
+  // From the reading of the versions to the end of the installation: a
+  // launcher that waited here then finds the copy current.
+  LockInstallation();
   LoadTargetVerInfo();
   LoadSourceVerInfo();
   Logger::LogMsg(Logger::L_DEBUG, kComponent,
@@ -247,6 +253,13 @@ void LinuxService::PreUpgrade() {
 }
 
 bool LinuxService::IsNeedUpgrade() {
+  if (per_user_install_path.empty()) {
+    Logger::LogMsg(Logger::L_ERR, kComponent,
+                   "[ERROR] linux/linux-service(%d): no home folder (HOME is unset and the user "
+                   "has no passwd entry), nothing to install or start\n",
+                   __LINE__);
+    return false;
+  }
   const int source = BuildNumber(source_version.build_version);
   const int target = BuildNumber(target_version.build_version);
   Logger::LogMsg(Logger::L_DEBUG, kComponent,
