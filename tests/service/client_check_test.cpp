@@ -72,7 +72,7 @@ class ClientCheckTest : public ::testing::Test {
   // it sent nothing and returned.
   void ExpectNothingSent(const std::vector<std::string>& lines) {
     LogCapture log;
-    const int status = servicetest::RunSandboxed({servicetest::EndProcessOnKill()},
+    const int status = servicetest::RunSandboxed(servicetest::EndProcessOnKill(),
                                                  [] { LinuxService().StopService(); });
     if (servicetest::ExitedWith(status, servicetest::kSandboxUnavailable))
       GTEST_SKIP() << "seccomp filters are not available here";
@@ -237,7 +237,7 @@ TEST_F(ClientCheckTest, ClientThatEndsAsAZombieIsNotWaitedFor) {
   ASSERT_TRUE(servicetest::WaitForFileContent(pid_file_,
                                               "pid=" + std::to_string(client.pid()) + "\n"));
   LogCapture log;
-  const int status = servicetest::RunSandboxed({servicetest::EndProcessOnKill(SIGKILL)},
+  const int status = servicetest::RunSandboxed(servicetest::EndProcessOnKill(SIGKILL),
                                                [] { LinuxService().StopService(); });
   if (servicetest::ExitedWith(status, servicetest::kSandboxUnavailable))
     GTEST_SKIP() << "seccomp filters are not available here";

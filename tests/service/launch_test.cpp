@@ -1,5 +1,7 @@
 // Starting the client: PostUpgrade runs the start script of the user's copy.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -73,6 +75,36 @@ TEST(PostUpgrade, IgnoresAMissingOrFailingStartScript) {
     EXPECT_EQ(PathExists(record), c.runs);
     EXPECT_TRUE(ServiceLines(log.Lines()).empty());
   }
+}
+
+// The script, and so the client it starts, must hold nothing of the
+// launcher's: not its log, not a lock, not its standard input.
+TEST(PostUpgrade, TheStartScriptInheritsOnlyDescriptorsZeroToTwo) {
+  TempDir home;
+  const std::string record = home.sub("fds");
+  WriteFile(home.sub(".Larkspan/Larkspan.app/package/start-stop"),
+            std::string("#!/bin/sh\nexec '") + LIST_FDS_PATH + "' '" + record + "'\n", 0755);
+  ScopedEnv env("HOME", home.path());
+  // What a launcher may hold open without close-on-exec: a file, and a pipe
+  // as its standard input.
+  const int stray = open(home.sub("stray").c_str(), O_WRONLY | O_CREAT, 0644);
+  ASSERT_GE(stray, 0);
+  int input[2];
+  ASSERT_EQ(pipe(input), 0);
+  const int saved_stdin = dup(STDIN_FILENO);
+  ASSERT_EQ(dup2(input[0], STDIN_FILENO), STDIN_FILENO);
+  {
+    LinuxService service;
+    service.PostUpgrade();
+  }
+  dup2(saved_stdin, STDIN_FILENO);
+  for (const int fd : {saved_stdin, input[0], input[1], stray}) close(fd);
+
+  const std::vector<std::string> lines = testsupport::ReadLines(record);
+  ASSERT_EQ(lines.size(), 3u) << ReadFile(record);
+  EXPECT_EQ(lines[0], "0 /dev/null");
+  EXPECT_EQ(lines[1].substr(0, 2), "1 ");
+  EXPECT_EQ(lines[2].substr(0, 2), "2 ");
 }
 
 }  // namespace

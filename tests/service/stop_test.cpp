@@ -2,8 +2,9 @@
 //
 // A signal sent by mistake to 0, -1 or a negative number would reach the
 // test's own process group or every process of the user, so the cases that
-// must send no signal run the service in a forked child whose kill() calls
-// end it at once (a seccomp filter): a wrong signal can never leave it.
+// must send no signal run the service in a forked child whose signalling
+// calls (kill, pidfd_send_signal) end it at once (a seccomp filter): a wrong
+// signal can never leave it.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -88,6 +89,17 @@ TEST_F(StopServiceTest, PidThatNamesNoProcessIsLeftSilently) {
   EXPECT_TRUE(ServiceLines(log.Lines()).empty());
 }
 
+const char* const kNoFilters = "seccomp filters are not available here";
+
+// Runs StopService in a forked child under the system-call rules, which
+// must end normally. False when filters are not available here.
+bool StopServiceUnder(const std::vector<servicetest::SyscallRule>& rules) {
+  const int status = servicetest::RunSandboxed(rules, [] { LinuxService().StopService(); });
+  if (servicetest::ExitedWith(status, servicetest::kSandboxUnavailable)) return false;
+  EXPECT_TRUE(servicetest::ExitedWith(status, 0)) << "wait status " << status;
+  return true;
+}
+
 // Takes about five seconds: a refused SIGTERM is followed by the tests for
 // life and SIGKILL all the same. A client of this user cannot refuse a
 // signal, so a filter makes the kernel refuse SIGTERM as it would for
@@ -96,11 +108,7 @@ TEST_F(StopServiceTest, RefusedSignalIsLoggedAsError) {
   std::unique_ptr<ChildProcess> client = StartClient("exits-on-term");
   ASSERT_TRUE(client);
   LogCapture log;
-  const int status = servicetest::RunSandboxed({servicetest::RefuseKill(SIGTERM)},
-                                               [] { LinuxService().StopService(); });
-  if (servicetest::ExitedWith(status, servicetest::kSandboxUnavailable))
-    GTEST_SKIP() << "seccomp filters are not available here";
-  EXPECT_TRUE(servicetest::ExitedWith(status, 0)) << "wait status " << status;
+  if (!StopServiceUnder(servicetest::RefuseKill(SIGTERM))) GTEST_SKIP() << kNoFilters;
   const std::optional<int> client_status = client->Wait();
   ASSERT_TRUE(client_status);
   EXPECT_TRUE(servicetest::KilledBy(*client_status, SIGKILL)) << "wait status " << *client_status;
@@ -110,10 +118,27 @@ TEST_F(StopServiceTest, RefusedSignalIsLoggedAsError) {
   EXPECT_EQ(ServiceLines(log.Lines()), expected);
 }
 
+// Kernels before 5.3 have no pidfds: the client is signalled by its number
+// then, and the debug log says so.
+TEST_F(StopServiceTest, WithoutPidfdsTheClientIsStoppedByNumber) {
+  std::unique_ptr<ChildProcess> client = StartClient("exits-on-term");
+  ASSERT_TRUE(client);
+  LogCapture log;
+  if (!StopServiceUnder({servicetest::NoPidfds()})) GTEST_SKIP() << kNoFilters;
+  const std::optional<int> client_status = client->Wait();
+  ASSERT_TRUE(client_status);
+  EXPECT_TRUE(servicetest::ExitedWith(*client_status, fakeclient::kEndedWithWitness))
+      << "wait status " << *client_status;
+  const std::vector<std::string> expected = {
+      "[DEBUG] linux/linux-service(N): pidfd_open: " + std::string(strerror(ENOSYS)) +
+      ", signalling pid " + std::to_string(client->pid()) + " by number"};
+  EXPECT_EQ(ServiceLines(log.Lines()), expected);
+}
+
 // Runs StopService in a forked child that cannot send signals; the wait
 // status of that child.
 int StopServiceInSandbox() {
-  return servicetest::RunSandboxed({servicetest::EndProcessOnKill()},
+  return servicetest::RunSandboxed(servicetest::EndProcessOnKill(),
                                    [] { LinuxService().StopService(); });
 }
 

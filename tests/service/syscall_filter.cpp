@@ -30,18 +30,29 @@ uint32_t ArgOffset(int arg) {
 
 }  // namespace
 
-SyscallRule EndProcessOnKill(int sig) {
-  SyscallRule rule{__NR_kill};
-  if (sig >= 0) {
-    rule.arg = 1;
-    rule.value = static_cast<uint32_t>(sig);
+std::vector<SyscallRule> EndProcessOnKill(int sig) {
+  std::vector<SyscallRule> rules;
+  // Both take the signal as their second argument.
+  for (const int nr : {__NR_kill, __NR_pidfd_send_signal}) {
+    SyscallRule rule{nr};
+    if (sig >= 0) {
+      rule.arg = 1;
+      rule.value = static_cast<uint32_t>(sig);
+    }
+    rules.push_back(rule);
   }
-  return rule;
+  return rules;
 }
 
-SyscallRule RefuseKill(int sig) {
-  SyscallRule rule = EndProcessOnKill(sig);
-  rule.action = SECCOMP_RET_ERRNO | EPERM;
+std::vector<SyscallRule> RefuseKill(int sig) {
+  std::vector<SyscallRule> rules = EndProcessOnKill(sig);
+  for (SyscallRule& rule : rules) rule.action = SECCOMP_RET_ERRNO | EPERM;
+  return rules;
+}
+
+SyscallRule NoPidfds() {
+  SyscallRule rule{__NR_pidfd_open};
+  rule.action = SECCOMP_RET_ERRNO | ENOSYS;
   return rule;
 }
 

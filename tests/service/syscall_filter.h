@@ -24,11 +24,13 @@ struct SyscallRule {
   uint32_t action = SECCOMP_RET_KILL_PROCESS;
 };
 
-// kill(pid, sig) ends the calling process (SIGSYS) before anything is sent;
-// sig < 0: every kill() does.
-SyscallRule EndProcessOnKill(int sig = -1);
-// kill(pid, sig) fails with EPERM, as for another user's process.
-SyscallRule RefuseKill(int sig);
+// Sending sig (kill, or pidfd_send_signal) ends the calling process (SIGSYS)
+// before anything is sent; sig < 0: every signal does.
+std::vector<SyscallRule> EndProcessOnKill(int sig = -1);
+// Sending sig fails with EPERM, as for another user's process.
+std::vector<SyscallRule> RefuseKill(int sig);
+// pidfd_open fails with ENOSYS, as on kernels before 5.3.
+SyscallRule NoPidfds();
 // syncfs fails with err, as after a write-back error.
 SyscallRule FailSyncfs(int err);
 // Removing a directory (rmdir, or unlinkat with AT_REMOVEDIR) ends the

@@ -1,9 +1,5 @@
 #include "linux/linux-service.h"
 
-#include <QProcess>
-#include <QString>
-#include <QStringList>
-
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -15,7 +11,12 @@
 #include <memory>
 #include <string>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "config.h"
@@ -132,6 +133,90 @@ bool ProcessGone(pid_t pid) {
   return ProcessEnded(pid);
 }
 
+// The client's process, through a pidfd where the kernel offers them: a
+// pidfd keeps naming the process it was opened for, while its number may be
+// reused by another program as soon as the client has ended. Elsewhere
+// (ENOSYS) the number is used, as it always was. The system calls are made
+// directly: the C library's wrappers are missing from older releases.
+class ClientProcess {
+ public:
+  explicit ClientProcess(pid_t pid) : pid_(pid), pidfd_(static_cast<int>(syscall(SYS_pidfd_open, pid, 0))) {
+    open_errno_ = pidfd_.valid() ? 0 : errno;
+    if (!pidfd_.valid() && open_errno_ != ESRCH) {
+      Logger::LogMsg(Logger::L_DEBUG, kComponent,
+                     "[DEBUG] linux/linux-service(%d): pidfd_open: %s, signalling pid %ld by "
+                     "number\n",
+                     __LINE__, strerror(open_errno_), static_cast<long>(pid));
+    }
+  }
+
+  // No such process when the pidfd was to be opened.
+  bool Vanished() const { return open_errno_ == ESRCH; }
+
+  // kill(2) for the process: 0, or -1 with errno set.
+  int Signal(int sig) {
+    if (pidfd_.valid()) {
+      return static_cast<int>(syscall(SYS_pidfd_send_signal, pidfd_.get(), sig, nullptr, 0));
+    }
+    return kill(pid_, sig);
+  }
+
+  // Whether what was found at the pid's number (in /proc) was this process:
+  // it is, while the process the pidfd names has not been reaped.
+  bool StillThere() { return Signal(0) == 0 || errno != ESRCH; }
+
+  // Waits up to a second for the process to end; true once it has (a zombie
+  // counts as ended). A test that fails for another reason than ESRCH counts
+  // as still running.
+  bool WaitForEnd() {
+    if (!pidfd_.valid()) {
+      if (ProcessGone(pid_)) return true;
+      sleep(1);
+      return false;
+    }
+    pollfd ended = {pidfd_.get(), POLLIN, 0};
+    int ready;
+    do {
+      ready = poll(&ended, 1, 1000);
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0;
+  }
+
+ private:
+  pid_t pid_;
+  UniqueFd pidfd_;
+  int open_errno_;
+};
+
+// Runs the start script with the one argument "start" and waits for it.
+// Its standard input is /dev/null and it inherits no descriptor beyond 0 to
+// 2, so neither it nor the client it starts holds a file of the launcher's
+// (the log, a lock) or waits on the launcher's input. Program and argument
+// go separately, so a HOME holding blanks works.
+void RunStartScript(const ustring& script) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+  // The worker thread's blocked signals are no business of the script's.
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+
+  char* const argv[] = {const_cast<char*>(script.c_str()), const_cast<char*>("start"), nullptr};
+  pid_t pid = -1;
+  const int rc = posix_spawn(&pid, script.c_str(), &actions, &attributes, argv, environ);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return;
+  int status;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
 }  // namespace
 
 LinuxService::LinuxService() {
@@ -176,6 +261,10 @@ void LinuxService::StopService() {
                    __LINE__, pid_file.c_str(), pid_text.c_str());
     return;
   }
+  ClientProcess client(pid);
+  if (client.Vanished()) {
+    return;
+  }
   // A stale pid file's number may since belong to any program of the user.
   switch (IdentifyProcess(pid, per_user_install_path)) {
     case PidOwner::kNone:
@@ -189,8 +278,11 @@ void LinuxService::StopService() {
     case PidOwner::kClient:
       break;
   }
+  if (!client.StillThere()) {
+    return;
+  }
 
-  if (kill(pid, SIGTERM) != 0) {
+  if (client.Signal(SIGTERM) != 0) {
     const int err = errno;
     if (err == ESRCH) {
       return;
@@ -199,12 +291,11 @@ void LinuxService::StopService() {
                    __LINE__, strerror(err), err);
   }
   for (int i = 0; i < kLifeTests; ++i) {
-    if (ProcessGone(pid)) {
+    if (client.WaitForEnd()) {
       return;
     }
-    sleep(1);
   }
-  kill(pid, SIGKILL);
+  client.Signal(SIGKILL);
 }
 
 int LinuxService::HandlePackageUpgrade() {
@@ -218,9 +309,7 @@ int LinuxService::HandlePackageUpgrade() {
 
 int LinuxService::LaunchPerUserBin() {
   if (per_user_install_path.empty()) return 0;  // no home folder, no copy
-  // Program and argument go separately, so a HOME holding blanks still works.
-  const ustring script = per_user_install_path + "/package/start-stop";
-  QProcess::execute(QString::fromUtf8(script.c_str()), QStringList{QStringLiteral("start")});
+  RunStartScript(per_user_install_path + "/package/start-stop");
   return 0;
 }
 
