@@ -14,6 +14,11 @@
 // is parsed as a line of its own.
 #pragma once
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -29,15 +34,20 @@ class Config {
   // When true, a quoted value is stored with its quotes around it.
   void set_preserve(bool on) { preserve = on; }
 
+  // Files larger than this are not read.
+  static constexpr off_t kMaxFileSize = 1 << 20;
+
   // Adds the entries of the file at path to the table; a key that comes again
   // replaces the earlier value, also one from an earlier read. Returns 0, or
   // -1 for an empty path, a file that cannot be opened (the table is left as
   // it was) or a line that breaks the grammar (the table is left empty, also
   // without the entries of earlier reads). A read error part-way ends the
-  // reading with the entries read so far.
+  // reading with the entries read so far. Only a regular file of at most
+  // kMaxFileSize bytes is read; anything else (a FIFO, a device, a link to
+  // /dev/zero) cannot be opened, and the open never blocks.
   int read(const ustring& path) {
     if (path.empty()) return -1;
-    UniqueFile file(std::fopen(path.c_str(), "r"));
+    UniqueFile file(open_regular_file(path));
     if (!file) return -1;
 
     char buf[8192];
@@ -64,6 +74,22 @@ class Config {
 
  private:
   enum { OK = 0, EMPTY = 1, INVALID = 2 };
+
+  // The file for reading, or null (errno set; EINVAL when it is no regular
+  // file, EFBIG when it is too large).
+  static FILE* open_regular_file(const ustring& path) {
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!fd.valid()) return nullptr;
+    struct stat st;
+    if (::fstat(fd.get(), &st) != 0) return nullptr;
+    if (!S_ISREG(st.st_mode) || st.st_size > kMaxFileSize) {
+      errno = S_ISREG(st.st_mode) ? EFBIG : EINVAL;
+      return nullptr;
+    }
+    FILE* file = ::fdopen(fd.get(), "r");
+    if (file != nullptr) fd.release();
+    return file;
+  }
 
   static bool is_key_char(unsigned char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||

@@ -125,6 +125,13 @@ bool isMountPoint(const ustring& path);
 // (logged) when the file system cannot be queried.
 bool IsMSDOS(const ustring& path);
 
+// Opens path for reading when it is a regular file of at most max_size
+// bytes (no limit when negative), without blocking: a FIFO or a device in
+// its place would hold the caller forever. A close-on-exec descriptor, or -1
+// with errno set: EINVAL when something else than a regular file is there,
+// EFBIG when it is larger.
+int FSOpenRegularFile(const ustring& path, off_t max_size = -1);
+
 // ---- Creation, copy, rename and removal ---------------------------------
 
 // Makes sure path is a directory. 0: it exists now (an existing directory is
@@ -142,6 +149,11 @@ int FSMKDir(const ustring& path, bool isCreateParent);
 // is not null it points into path's text: after the last component on
 // success, at the end of the failing component on failure.
 int FSMKDirP(const ustring& path, char** endptr, bool blForceCreate, mode_t mode);
+
+// Makes sure path is a folder (missing parents made too) that its owner can
+// read, write and search, whatever the umask: one of the user's own that
+// lacks those bits gets them back. 0, or -1 with errno set.
+int FSMakeOwnFolder(const ustring& path);
 
 // Creates the directories between the existing root from and the target
 // path, one level at a time: 0 or -1. from must be a textual parent of path
@@ -187,8 +199,9 @@ int FSRemoveForce(const ustring& path);
 // writes nothing fails with EIO.
 int WriteAll(int fd, const void* data, size_t len);
 
-// Replaces path by a file (mode 0644 less the umask) holding text, so that
-// after a crash or a power loss it holds the old text or the new one, whole:
+// Replaces path by a file holding text (mode 0600, whatever the umask: its
+// owner must be able to read it back), so that after a crash or a power
+// loss it holds the old text or the new one, whole:
 // written to path + ".part", flushed, renamed over path, and the folder
 // flushed. The ".part" name is fixed: one writer per path at a time.
 int WriteFileDurably(const ustring& path, const std::string& text);

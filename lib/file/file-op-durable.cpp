@@ -60,8 +60,10 @@ int SyncTreeAt(int parent_fd, const char* name) {
 // Writes path anew with text and flushes it; write-back errors may surface
 // only at the close, so its result counts too.
 int WriteFlushedFile(const ustring& path, const std::string& text) {
-  UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
-  if (!fd.valid() || WriteAll(fd.get(), text.data(), text.size()) != 0 || ::fsync(fd.get()) != 0)
+  UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
+  // Under a strict umask the owner must still be able to read it back.
+  if (!fd.valid() || ::fchmod(fd.get(), 0600) != 0 ||
+      WriteAll(fd.get(), text.data(), text.size()) != 0 || ::fsync(fd.get()) != 0)
     return -1;
   return ::close(fd.release());
 }

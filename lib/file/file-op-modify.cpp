@@ -325,6 +325,14 @@ int FSMKDirP(const ustring& path, char** endptr, bool blForceCreate, mode_t mode
   return rc;
 }
 
+int FSMakeOwnFolder(const ustring& path) {
+  if (FSMKDirP(path, nullptr, false, FS_DEFAULT_MODE) != 0) return -1;
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return -1;
+  if (st.st_uid != ::geteuid() || (st.st_mode & S_IRWXU) == S_IRWXU) return 0;
+  return ::chmod(path.c_str(), (st.st_mode & 07777) | S_IRWXU);
+}
+
 int FSMKDirFromRoot(const ustring& path, const ustring& from) {
   if (from.length() > path.length()) {
     Logger::LogMsg(Logger::L_ERR, kLogComp,

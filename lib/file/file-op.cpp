@@ -1,5 +1,6 @@
 // File status, path strings, directory reading and file-system probes.
 #include <errno.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <stdlib.h>
 #include <string.h>
@@ -253,4 +254,20 @@ bool IsMSDOS(const ustring& path) {
                  "[WARNING] file-op(%d): Detect a MSDOS platform for path '%s'.\n", __LINE__,
                  path.c_str());
   return true;
+}
+
+int FSOpenRegularFile(const ustring& path, off_t max_size) {
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (!fd.valid()) return -1;
+  struct stat st;
+  if (::fstat(fd.get(), &st) != 0) return -1;
+  if (!S_ISREG(st.st_mode)) {
+    errno = EINVAL;
+    return -1;
+  }
+  if (max_size >= 0 && st.st_size > max_size) {
+    errno = EFBIG;
+    return -1;
+  }
+  return fd.release();
 }

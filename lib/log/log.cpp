@@ -1,7 +1,9 @@
 #include "log.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <syslog.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -65,6 +67,35 @@ bool FormatRotatedName(char (&name)[kNameSize], const ustring& path, int index) 
   return length >= 0 && static_cast<size_t>(length) < kNameSize;
 }
 
+// Opens the log file for appending: created with the owner's read and write
+// bits whatever the umask, never blocking (a FIFO or a device in its place
+// would hold the launcher forever) and only when it is a regular file. Null
+// with errno set otherwise; EINVAL for what is not a regular file.
+FILE* OpenLogFile(const ustring& path) {
+  // close-on-exec, so the programs the launcher starts (and the client they
+  // start) do not keep the log open.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
+                        0644);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  int err = 0;
+  if (::fstat(fd, &st) != 0) {
+    err = errno;
+  } else if (!S_ISREG(st.st_mode)) {
+    err = EINVAL;
+  } else if ((st.st_mode & (S_IRUSR | S_IWUSR)) != (S_IRUSR | S_IWUSR) &&
+             ::fchmod(fd, (st.st_mode & 07777) | S_IRUSR | S_IWUSR) != 0) {
+    err = errno;
+  }
+  FILE* file = err == 0 ? ::fdopen(fd, "a") : nullptr;
+  if (file == nullptr) {
+    if (err == 0) err = errno;
+    ::close(fd);
+    errno = err;
+  }
+  return file;
+}
+
 }  // namespace
 
 std::map<ustring, int> Logger::log_level;
@@ -102,9 +133,7 @@ int Logger::Initialize(Type type, const ustring& path, const ustring& level_path
     return 0;
   }
 
-  // "e": close-on-exec, so the programs the launcher starts (and the client
-  // they start) do not keep the log open.
-  FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "ae");
+  FILE* file = path.empty() ? nullptr : OpenLogFile(path);
   if (!file) {
     *log_size = previous_size;
     return -1;
@@ -191,7 +220,7 @@ int Logger::Rotate() {
   log_fp = nullptr;
   FormatRotatedName(to, log_path, 0);
   if (std::rename(log_path.c_str(), to) != 0) return -1;
-  log_fp = std::fopen(log_path.c_str(), "ae");
+  log_fp = OpenLogFile(log_path);
   return log_fp ? 0 : -1;
 }
 

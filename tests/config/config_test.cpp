@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <utility>
@@ -113,6 +115,23 @@ TEST_F(ConfigTest, UnopenablePathFailsAndKeepsEntries) {
   ASSERT_EQ(ReadText("a=1\n"), 0);
   EXPECT_EQ(config_.read(""), -1);
   EXPECT_EQ(config_.read(dir_.sub("missing.conf").c_str()), -1);
+  EXPECT_EQ(EntriesOf(config_), (Entries{{"a", "1"}}));
+}
+
+// A FIFO or a device in the file's place would block the read forever or
+// never end it; what is not a regular file of at most 1 MiB is not read.
+TEST_F(ConfigTest, WhatIsNotASmallRegularFileIsNotRead) {
+  ASSERT_EQ(ReadText("a=1\n"), 0);
+  const std::string fifo = dir_.sub("fifo.conf");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string zero = dir_.sub("zero.conf");
+  ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
+  const std::string large = dir_.sub("large.conf");
+  WriteFile(large, std::string((1 << 20) + 1, '#'));
+  for (const std::string& path : {fifo, zero, large, dir_.path()}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(config_.read(path.c_str()), -1);
+  }
   EXPECT_EQ(EntriesOf(config_), (Entries{{"a", "1"}}));
 }
 

@@ -9,11 +9,18 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "cloud-service.h"
+#include "file/file-op.h"
 #include "kest-locale.h"
 #include "launcher.h"
 #include "log.h"
@@ -96,20 +103,34 @@ static void name_program() {
   QGuiApplication::setDesktopFileName(name);
 }
 
-// Without a log folder the run goes on without a log; messages then go to
-// standard error. So they do without a home folder, where the log would
-// have to be made below "/".
+// Without a usable log file the run goes on without a log, and says so once
+// on standard error, where the messages then go. Without a home folder
+// nothing is said here: the log would have to be made below "/".
 static void initialize_logger() {
   ustring level_path = Service::GetRootLarkspanInstallPath();
   level_path.append("/log/launcher.debug");
-  ustring log_folder = Service::GetUserLarkspanInstallPath();
-  if (log_folder.empty()) return;
-  log_folder.append("/log");
-  if (!QDir().mkpath(QString::fromUtf8(log_folder.c_str()))) return;
+  const ustring user_folder = Service::GetUserLarkspanInstallPath();
+  if (user_folder.empty()) return;
+  // The owner's bits whatever the umask: one run under umask 0277 must not
+  // leave folders that keep every later run from logging and installing.
+  const ustring log_folder = user_folder + "/log";
+  const ustring log_path = log_folder + "/launcher.log";
+  if (FSMakeOwnFolder(user_folder) != 0 || FSMakeOwnFolder(log_folder) != 0 ||
+      Logger::Initialize(Logger::FILE_LOGGER, log_path, level_path, 50) != 0) {
+    const int err = errno;
+    fprintf(stderr, "launcher: cannot use the log file '%s' (%s); logging to standard error\n",
+            log_path.c_str(), err == EINVAL ? "not a regular file" : strerror(err));
+  }
+}
 
-  ustring log_path = log_folder;
-  log_path.append("/launcher.log");
-  Logger::Initialize(Logger::FILE_LOGGER, log_path, level_path, 50);
+// Run by root with another user's home folder (sudo keeping HOME), the
+// launcher would leave root's files in that home, which break the user's
+// later starts, and start the client as root.
+static bool home_of_another_user() {
+  if (geteuid() != 0) return false;
+  const ustring home = Service::GetUserInstallPath();
+  struct stat st;
+  return !home.empty() && stat(home.c_str(), &st) == 0 && st.st_uid != 0;
 }
 
 static QString getCurrentLanguageFileName() {
@@ -118,6 +139,14 @@ static QString getCurrentLanguageFileName() {
 
 int main(int argc, char** argv) {
   int ret = 0;
+  // A closed or unread standard output must not end the run.
+  signal(SIGPIPE, SIG_IGN);
+  if (home_of_another_user()) {
+    fprintf(stderr, "launcher: run as root with the home folder of another user (%s): nothing is "
+                    "installed or started\n",
+            Service::GetUserInstallPath().c_str());
+    return 0;
+  }
   const PlatformDecision platform = initialize_resources(argc, argv);
   QtSingleApplication app(argc, argv, true);
   restore_session_platform(platform);
