@@ -181,6 +181,12 @@ class LauncherE2ETest : public ::testing::Test {
       });
     }
     if (damaged) {
+      // A file of noise after the client's own entries, so that the cut falls
+      // inside it: the package opens, and the unpacking fails half-way.
+      Repack(kpk, "-z", [](const std::string& stage) {
+        MakeDirs(stage + "/share");
+        ASSERT_EQ(RunCommand("head -c 524288 /dev/urandom >" + ShellQuote(stage + "/share/noise")).status, 0);
+      });
       struct stat st;
       ASSERT_EQ(::stat(kpk.c_str(), &st), 0);
       ASSERT_EQ(::truncate(kpk.c_str(), st.st_size / 2), 0);
@@ -504,6 +510,179 @@ TEST_F(LauncherE2ETest, WithoutAnyHomeFolderTheLauncherSaysSoAndEnds) {
   EXPECT_NE(err.find("[ERROR] linux/linux-service("), std::string::npos) << err;
   EXPECT_NE(err.find("no home folder"), std::string::npos) << err;
   EXPECT_EQ(err.find("Failed to upgrade"), std::string::npos) << err;
+  EXPECT_FALSE(PathExists(home_ + "/.Larkspan"));
+}
+
+// ---- What a real home folder and session hold ------------------------------
+
+// A start script that cannot run: without its execute bit or missing, the
+// copy counts as incomplete and is installed again in the same start; one
+// that cannot be executed at all is reported.
+TEST_F(LauncherE2ETest, StartScriptThatCannotRunIsInstalledAgainOrReported) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& script)> damage;
+    const char* logged;  // null: the client runs again
+  };
+  const Case cases[] = {
+      {"without_execute_bit", [](const std::string& script) { ::chmod(script.c_str(), 0644); }, nullptr},
+      {"missing", [](const std::string& script) { std::remove(script.c_str()); }, nullptr},
+      {"no_interpreter_line", [](const std::string& script) { WriteFile(script, "echo started\n", 0755); },
+       "[ERROR] linux/linux-service("},
+  };
+  ShipPackage(100);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(RunToEnd().exit_code, 0);
+    const pid_t first_client = ClientPid();
+    c.damage(AppFolder() + "/package/start-stop");
+    if (ClientRuns(first_client)) ::kill(first_client, SIGTERM);
+    ASSERT_TRUE(WaitFor([&] { return !ClientRuns(first_client); }, 10000));
+
+    const RunResult run = RunToEnd();
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    if (c.logged == nullptr) {
+      EXPECT_TRUE(ClientRuns(ClientPid())) << "the client does not run";
+    } else {
+      const std::vector<std::string> log = Log();
+      EXPECT_EQ(CountContaining(log, c.logged), 1);
+      EXPECT_EQ(CountContaining(log, "cannot run start script"), 1);
+    }
+    RunCommand("rm -rf " + ShellQuote(home_) + " && mkdir " + ShellQuote(home_));
+  }
+}
+
+// A start script that runs the client in the foreground: after 30 seconds
+// the launcher goes, leaving the script running; the next start runs it again.
+TEST_F(LauncherE2ETest, StartScriptThatNeverReturnsIsLeftRunning) {
+  ShipPackage(100, /*waiting_start=*/true);
+  const RunResult run = RunToEnd();
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_TRUE(WindowsNamed("Larkspan Drive").empty());
+  const std::vector<std::string> log = Log();
+  ASSERT_EQ(CountContaining(log, "still runs after 30 s, leaving it running"), 1);
+  pid_t script = 0;
+  for (const std::string& line : log) {
+    const size_t at = line.find("(pid ");
+    if (line.find("still runs after") != std::string::npos && at != std::string::npos)
+      script = static_cast<pid_t>(std::atol(line.c_str() + at + 5));
+  }
+  EXPECT_TRUE(ProcessRuns(script, "start-stop")) << "the start script was stopped";
+
+  Release();
+  const RunResult next = RunToEnd();
+  EXPECT_EQ(next.exit_code, 0) << next.err;
+  EXPECT_EQ(StartScriptCalls().size(), 2u);
+}
+
+// A FIFO where the pid file, the level file or the log belongs would block a
+// plain open forever.
+TEST_F(LauncherE2ETest, FifosInPlaceOfItsFilesDoNotHoldTheLauncher) {
+  ShipPackage(100);
+  ASSERT_EQ(RunToEnd().exit_code, 0);
+  ShipPackage(101);
+  const std::string fifos[] = {home_ + "/.Larkspan/ui.pid", root_ + "/log/launcher.debug",
+                               home_ + "/.Larkspan/log/launcher.log"};
+  for (const std::string& fifo : fifos) {
+    std::remove(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0) << fifo;
+  }
+  const RunResult run = RunToEnd();
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(InstalledBuild(), "101");
+  EXPECT_TRUE(ClientRuns(ClientPid()));
+  // Said once, on standard error, where the messages then go.
+  const size_t said = run.err.find("cannot use the log file");
+  EXPECT_NE(said, std::string::npos) << run.err;
+  EXPECT_EQ(said, run.err.rfind("cannot use the log file")) << run.err;
+}
+
+// One run under a strict umask must not leave folders and files that keep
+// every later run from logging, installing and starting the client.
+TEST_F(LauncherE2ETest, RunUnderAStrictUmaskLeavesLaterRunsWorking) {
+  ShipPackage(100);
+  Child strict("/bin/sh", {"sh", "-c", "umask 0277 && exec \"$0\"", root_ + "/bin/launcher"}, Environment(),
+               base_.sub("strict.out"), base_.sub("strict.err"));
+  ASSERT_TRUE(strict.Wait(kRunTimeoutMs));
+  EXPECT_EQ(strict.exit_code(), 0);
+  ClientPid();  // so that it is stopped at the end
+
+  ShipPackage(101);
+  Child usual("/bin/sh", {"sh", "-c", "umask 022 && exec \"$0\"", root_ + "/bin/launcher"}, Environment(),
+              base_.sub("usual.out"), base_.sub("usual.err"));
+  ASSERT_TRUE(usual.Wait(kRunTimeoutMs));
+  EXPECT_EQ(usual.exit_code(), 0) << ReadFile(base_.sub("usual.err"));
+  EXPECT_EQ(CountContaining(Log(), "): running"), 2) << "the later run did not log";
+  EXPECT_EQ(InstalledBuild(), "101");
+  EXPECT_TRUE(ClientRuns(ClientPid()));
+}
+
+// Standard output a pipe nobody reads: the launcher's first line must not
+// end it, and the start script must get SIGPIPE's default action back.
+TEST_F(LauncherE2ETest, StandardOutputWithoutAReaderChangesNothing) {
+  ShipPackage(100);
+  Repack(root_ + "/package/larkspan.kpk", "-z", [](const std::string& stage) {
+    ASSERT_EQ(::rename((stage + "/package/start-stop").c_str(), (stage + "/package/start-stop.orig").c_str()), 0);
+    WriteFile(stage + "/package/start-stop",
+              "#!/bin/sh\ngrep SigIgn /proc/$$/status >\"$HOME/e2e-sigign\"\n"
+              "exec \"$(dirname \"$0\")/start-stop.orig\" \"$@\"\n",
+              0755);
+  });
+  // python3 ignores SIGPIPE itself; the launcher gets the default action.
+  const char kDeadPipe[] =
+      "import os, signal, sys\n"
+      "signal.signal(signal.SIGPIPE, signal.SIG_DFL)\n"
+      "r, w = os.pipe()\n"
+      "os.close(r)\n"
+      "os.dup2(w, 1)\n"
+      "os.execv(sys.argv[1], sys.argv[1:])\n";
+  Child run("/usr/bin/python3", {"python3", "-c", kDeadPipe, root_ + "/bin/launcher"}, Environment(),
+            base_.sub("pipe.out"), base_.sub("pipe.err"));
+  ASSERT_TRUE(run.Wait(kRunTimeoutMs));
+  EXPECT_EQ(run.exit_code(), 0) << ReadFile(base_.sub("pipe.err"));
+  EXPECT_EQ(InstalledBuild(), "100");
+  EXPECT_TRUE(ClientRuns(ClientPid()));
+  const std::string sig_ign = ReadFile(home_ + "/e2e-sigign");
+  ASSERT_EQ(sig_ign.rfind("SigIgn:", 0), 0u) << sig_ign;
+  const unsigned long long ignored = std::stoull(sig_ign.substr(7), nullptr, 16);
+  EXPECT_EQ(ignored & (1ull << (SIGPIPE - 1)), 0u) << "the start script ignores SIGPIPE";
+}
+
+// Users move large folders to another disk and link them back: the upgrade
+// happens where the copy lies, and the link stays.
+TEST_F(LauncherE2ETest, CopyLinkedFromAnotherFolderIsUpgradedWhereItLies) {
+  ShipPackage(100);
+  ASSERT_EQ(RunToEnd().exit_code, 0);
+  const std::string elsewhere = base_.sub("other-disk");
+  MakeDirs(elsewhere);
+  ASSERT_EQ(::rename(AppFolder().c_str(), (elsewhere + "/Larkspan.app").c_str()), 0);
+  ASSERT_EQ(::symlink((elsewhere + "/Larkspan.app").c_str(), AppFolder().c_str()), 0);
+
+  ShipPackage(101);
+  const RunResult run = RunToEnd();
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  struct stat st;
+  ASSERT_EQ(::lstat(AppFolder().c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link was replaced";
+  EXPECT_EQ(InstalledBuild(), "101");
+  EXPECT_TRUE(CopyMatchesPackage());
+  for (const std::string& folder : {home_ + "/.Larkspan", elsewhere}) {
+    const std::string left = RunCommand("ls -a " + ShellQuote(folder)).output;
+    EXPECT_EQ(left.find("_tmp"), std::string::npos) << folder << ": " << left;
+  }
+  EXPECT_TRUE(ClientRuns(ClientPid()));
+}
+
+// sudo keeping HOME: root must not leave its files in the user's home
+// folder, nor start the client as root.
+TEST_F(LauncherE2ETest, RootWithTheHomeFolderOfAUserWritesAndStartsNothing) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root, to run the launcher as root in a user's home folder";
+  ShipPackage(100);
+  ASSERT_EQ(::chown(home_.c_str(), 65534, 65534), 0);
+  const RunResult run = RunToEnd();
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_NE(run.err.find("home folder of another user"), std::string::npos) << run.err;
+  EXPECT_EQ(RunCommand("find " + ShellQuote(home_) + " -uid 0").output, "");
   EXPECT_FALSE(PathExists(home_ + "/.Larkspan"));
 }
 

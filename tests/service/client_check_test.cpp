@@ -93,20 +93,24 @@ struct OtherProgramCase {
   std::function<std::unique_ptr<ChildProcess>(const std::string& app)> start;
 };
 
-TEST_F(ClientCheckTest, ProgramThatDoesNotRunFromTheAppFolderIsLeftAlone) {
+TEST_F(ClientCheckTest, ProgramThatIsNotTheClientIsLeftAlone) {
+  WriteFile(app_ + "/INFO", "[Version]\nbuild_version=100\n");
   const OtherProgramCase cases[] = {
       {"unrelated_program",
        [](const std::string&) { return ChildProcess::Spawn({"sleep", "600"}); }},
       {"the_launcher_itself", nullptr},
+      // A user looking at the copy's files: neither is the client.
+      {"tail_of_a_file_in_the_app_folder",
+       [](const std::string& app) { return ChildProcess::Spawn({"tail", "-f", app + "/INFO"}); }},
+      {"program_with_an_argument_in_the_app_folder",
+       [](const std::string& app) {
+         return ChildProcess::Spawn(
+             {FAKE_CLIENT_PATH, app + "_tmp/ui.pid", "exits-on-term", app + "/OLD"});
+       }},
       {"argument_beside_the_app_folder",
        [](const std::string& app) {
          return ChildProcess::Spawn(
              {FAKE_CLIENT_PATH, app + "_tmp/ui.pid", "exits-on-term", app + "_tmp/OLD"});
-       }},
-      {"argument_that_names_nothing_in_the_app_folder",
-       [](const std::string& app) {
-         return ChildProcess::Spawn(
-             {FAKE_CLIENT_PATH, app + "_tmp/ui.pid", "exits-on-term", app + "/no-such-file"});
        }},
   };
   for (const OtherProgramCase& c : cases) {
@@ -125,39 +129,54 @@ TEST_F(ClientCheckTest, ProgramThatDoesNotRunFromTheAppFolderIsLeftAlone) {
   }
 }
 
+// A client written as a script: it records its pid and ends on SIGTERM.
+const char kScriptClient[] = R"(#!/bin/sh
+trap 'exit 0' TERM
+printf 'pid=%d\n' $$ >"$HOME/.Larkspan/ui.pid.$$" && mv "$HOME/.Larkspan/ui.pid.$$" "$HOME/.Larkspan/ui.pid"
+while :; do sleep 0.1; done
+)";
+
 struct ClientCase {
   const char* name;
+  // Starts the client, its program placed in the app folder beforehand.
   std::function<std::unique_ptr<ChildProcess>(const std::string& app, const std::string& pid_file)>
       start;
+  int exit_code;  // once told to stop
 };
 
-TEST_F(ClientCheckTest, ClientIsRecognisedByItsProgramOrAnArgument) {
+TEST_F(ClientCheckTest, ClientIsRecognisedByItsProgramOrTheScriptItsInterpreterRuns) {
   // HOME through a symbolic link: the paths compare in canonical form.
   const std::string linked_home = home_.sub("linked-home");
   ASSERT_EQ(symlink(home_.path().c_str(), linked_home.c_str()), 0);
+  const std::string script = app_ + "/bin/larkspan-drive-ui";
   const ClientCase cases[] = {
-      {"program_in_the_app_folder",
+      {"program_of_the_app_folder",
        [](const std::string& app, const std::string& pid_file) {
          return ChildProcess::Spawn({servicetest::PlaceFakeClient(app), pid_file, "exits-on-term"});
-       }},
-      {"argument_in_the_app_folder",
-       [](const std::string& app, const std::string& pid_file) {
-         return ChildProcess::Spawn({FAKE_CLIENT_PATH, pid_file, "exits-on-term", app + "/OLD"});
-       }},
-      {"relative_argument_from_the_app_folder",
-       [](const std::string& app, const std::string& pid_file) {
+       },
+       fakeclient::kEndedWithWitness},
+      {"script_run_by_its_interpreter",
+       [&script](const std::string&, const std::string&) {
+         return ChildProcess::Spawn({"sh", "-u", script});
+       },
+       0},
+      {"script_by_a_relative_path",
+       [](const std::string& app, const std::string&) {
          ScopedWorkingDir in_app(app);
-         return ChildProcess::Spawn({FAKE_CLIENT_PATH, pid_file, "exits-on-term", "OLD"});
-       }},
-      {"argument_through_a_linked_home",
-       [&linked_home](const std::string&, const std::string& pid_file) {
-         return ChildProcess::Spawn({FAKE_CLIENT_PATH, pid_file, "exits-on-term",
-                                     linked_home + "/.Larkspan/Larkspan.app/OLD"});
-       }},
+         return ChildProcess::Spawn({"sh", "bin/larkspan-drive-ui"});
+       },
+       0},
+      {"script_through_a_linked_home",
+       [&linked_home](const std::string&, const std::string&) {
+         return ChildProcess::Spawn(
+             {"sh", linked_home + "/.Larkspan/Larkspan.app/bin/larkspan-drive-ui"});
+       },
+       0},
   };
   for (const ClientCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::remove(pid_file_.c_str());
+    WriteFile(script, kScriptClient, 0755);
     std::unique_ptr<ChildProcess> client = c.start(app_, pid_file_);
     ASSERT_TRUE(client);
     ASSERT_TRUE(servicetest::WaitForFileContent(pid_file_,
@@ -170,8 +189,7 @@ TEST_F(ClientCheckTest, ClientIsRecognisedByItsProgramOrAnArgument) {
     }
     const std::optional<int> status = client->Wait();
     ASSERT_TRUE(status);
-    EXPECT_TRUE(servicetest::ExitedWith(*status, fakeclient::kEndedWithWitness))
-        << "wait status " << *status;
+    EXPECT_TRUE(servicetest::ExitedWith(*status, c.exit_code)) << "wait status " << *status;
     EXPECT_TRUE(ServiceLines(log.Lines()).empty());
   }
 }

@@ -109,6 +109,10 @@ class RecordingService : public LinuxService {
       : calls_(calls), destroyed_(destroyed) {}
   ~RecordingService() override { *destroyed_ = true; }
 
+  bool PackageUsable() override {
+    calls_->push_back("PackageUsable");
+    return true;
+  }
   void StopService() override { calls_->push_back("StopService"); }
   int PrepareUserEnv() override {
     calls_->push_back("PrepareUserEnv");
@@ -132,8 +136,8 @@ TEST(ServiceObject, InstallationStepsGoThroughOverridesButVersionLoadingDoesNot)
     std::vector<std::string> expected_calls;
   };
   const Case cases[] = {
-      {"program_installed", true, {"StopService", "PrepareUserEnv"}},
-      {"program_missing", false, {"PrepareUserEnv"}},
+      {"program_installed", true, {"PackageUsable", "StopService", "PrepareUserEnv"}},
+      {"program_missing", false, {"PackageUsable", "PrepareUserEnv"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

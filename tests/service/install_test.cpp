@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -105,10 +106,10 @@ class InstallTest : public ::testing::Test {
   void PlacePackage(Package kind) {
     std::remove(package_.c_str());
     if (kind == Package::kMissing) return;
-    ASSERT_TRUE(servicetest::MakeSamplePackage(package_, kNewBuild));
     if (kind == Package::kDamaged) {
-      // Cut off in the middle of the compressed stream.
-      std::filesystem::resize_file(package_, std::filesystem::file_size(package_) / 2);
+      ASSERT_TRUE(servicetest::MakeDamagedSamplePackage(package_, kNewBuild));
+    } else {
+      ASSERT_TRUE(servicetest::MakeSamplePackage(package_, kNewBuild));
     }
   }
 
@@ -255,8 +256,9 @@ TEST_F(InstallStates, EachStartingStateEndsInAKnownTree) {
        Join({kLocalAppdata, kNoPidFile}, FailedBackups()), Ends::kOldCopyBesideStaleBackups},
       {"damaged_package_with_old_copy", Start::kOldCopy, Package::kDamaged, kFailed,
        {kLocalAppdata, kNoPidFile, kExtract, kRollback}, Ends::kOldCopy},
-      {"missing_package_with_old_copy", Start::kOldCopy, Package::kMissing, kFailed,
-       {kLocalAppdata, kNoPidFile, kExtract, kRollback}, Ends::kOldCopy},
+      // Found out before the client is stopped: nothing is touched.
+      {"missing_package_with_old_copy", Start::kOldCopy, Package::kMissing, kFailed, {},
+       Ends::kOldCopy},
       {"damaged_package_without_old_copy", Start::kEmptyHome, Package::kDamaged, kFailed,
        {kExtract, kNoRollback}, Ends::kNoCopy},
       {"user_folder_is_a_file", Start::kUserFolderIsAFile, Package::kGood, kFailed,
@@ -294,8 +296,12 @@ TEST_F(InstallTest, StopsTheRunningClientOnlyWhenItsProgramIsInstalled) {
     if (!c.program_installed) std::remove((app_ + "/bin/larkspan-drive-ui").c_str());
     // The client checks, when told to stop, that its folder is still in place.
     const std::string pid_file = home_ + "/.Larkspan/ui.pid";
+    // The client runs the old copy's program; with the program missing it is
+    // some other program, which must be left alone all the same.
+    const std::string program =
+        c.program_installed ? servicetest::PlaceFakeClient(app_) : std::string(FAKE_CLIENT_PATH);
     std::unique_ptr<ChildProcess> client =
-        ChildProcess::Spawn({FAKE_CLIENT_PATH, pid_file, "exits-on-term", app_ + kOldMarker});
+        ChildProcess::Spawn({program, pid_file, "exits-on-term", app_ + kOldMarker});
     ASSERT_TRUE(client);
     ASSERT_TRUE(servicetest::WaitForFileContent(pid_file,
                                                 "pid=" + std::to_string(client->pid()) + "\n"));
@@ -313,6 +319,61 @@ TEST_F(InstallTest, StopsTheRunningClientOnlyWhenItsProgramIsInstalled) {
                                  ? servicetest::ExitedWith(*status, fakeclient::kEndedWithWitness)
                                  : servicetest::KilledBy(*status, SIGKILL);
     EXPECT_TRUE(as_expected) << "wait status " << *status;
+  }
+}
+
+// A package that cannot be unpacked is found out before anything is
+// stopped or moved: the running client and the copy stay as they are.
+TEST_F(InstallTest, UnusablePackageLeavesTheClientAndTheCopyAlone) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& package)> place;
+    bool needs_non_root;
+  };
+  const Case cases[] = {
+      {"unreadable",
+       [](const std::string& package) { ASSERT_EQ(chmod(package.c_str(), 0), 0); }, true},
+      {"not_an_archive", [](const std::string& package) { WriteFile(package, "not an archive\n"); },
+       false},
+      {"fifo",
+       [](const std::string& package) {
+         std::remove(package.c_str());
+         ASSERT_EQ(mkfifo(package.c_str(), 0644), 0);
+       },
+       false},
+      {"folder",
+       [](const std::string& package) {
+         std::remove(package.c_str());
+         MakeDirs(package);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needs_non_root && testsupport::RunningAsRoot()) {
+      std::cout << "[  SKIPPED ] " << c.name << ": root bypasses permissions\n";
+      continue;
+    }
+    std::filesystem::remove_all(home_);
+    std::filesystem::remove_all(package_);
+    ASSERT_NO_FATAL_FAILURE(MakeOldCopy());
+    ASSERT_NO_FATAL_FAILURE(PlacePackage(Package::kGood));
+    ASSERT_NO_FATAL_FAILURE(c.place(package_));
+    const std::string pid_file = home_ + "/.Larkspan/ui.pid";
+    std::unique_ptr<ChildProcess> client = ChildProcess::Spawn(
+        {servicetest::PlaceFakeClient(app_), pid_file, "exits-on-term", app_ + kOldMarker});
+    ASSERT_TRUE(client);
+    ASSERT_TRUE(servicetest::WaitForFileContent(pid_file,
+                                                "pid=" + std::to_string(client->pid()) + "\n"));
+
+    const ProbeRun run = Install();
+    ASSERT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.values.at("result"), "-1");
+    EXPECT_TRUE(ServiceLines(run.log).empty());
+    EXPECT_EQ(testsupport::UnitLines(run.log, {"extractor"}).size(), 1u) << "why, in one line";
+    EXPECT_TRUE(client->Signal(0)) << "the client was stopped";
+    ExpectOldCopy();
+    ExpectNoBackups();
   }
 }
 

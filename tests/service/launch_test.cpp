@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -53,27 +54,59 @@ struct BrokenScriptCase {
   mode_t mode;
   int exit_code;
   bool runs;
+  std::string line;  // {SCRIPT} for the script's path
 };
 
-TEST(PostUpgrade, IgnoresAMissingOrFailingStartScript) {
+TEST(PostUpgrade, StartScriptThatCannotRunOrFailsIsLogged) {
+  const std::string cannot_run = "[ERROR] linux/linux-service(N): cannot run start script '{SCRIPT}': ";
   const BrokenScriptCase cases[] = {
-      {"missing", false, 0755, 0, false},
-      {"not_executable", true, 0644, 0, false},
-      {"fails", true, 0755, 3, true},
+      {"missing", false, 0755, 0, false, cannot_run + strerror(ENOENT)},
+      {"not_executable", true, 0644, 0, false, cannot_run + strerror(EACCES)},
+      {"fails", true, 0755, 3, true,
+       "[WARNING] linux/linux-service(N): start script '{SCRIPT}' failed (wait status 768)"},
   };
   for (const BrokenScriptCase& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir home;
     const std::string record = home.sub("record");
-    if (c.present)
-      WriteFile(home.sub(".Larkspan/Larkspan.app/package/start-stop"),
-                RecordingScript(record, c.exit_code), c.mode);
+    const std::string script = home.sub(".Larkspan/Larkspan.app/package/start-stop");
+    if (c.present) WriteFile(script, RecordingScript(record, c.exit_code), c.mode);
     ScopedEnv env("HOME", home.path());
     LinuxService service;
     LogCapture log;
     service.PostUpgrade();
     EXPECT_EQ(PathExists(record), c.runs);
-    EXPECT_TRUE(ServiceLines(log.Lines()).empty());
+    EXPECT_EQ(ServiceLines(log.Lines()),
+              std::vector<std::string>{servicetest::Substitute(c.line, {{"{SCRIPT}", script}})});
+  }
+}
+
+// A script without an interpreter line cannot be run either; one that runs
+// the client in the foreground is left running after the wait limit.
+TEST(PostUpgrade, ScriptWithoutInterpreterLineOrThatNeverEndsIsLogged) {
+  class ShortWait : public LinuxService {
+   public:
+    ShortWait() { start_script_wait_s = 1; }
+  };
+  struct Case {
+    const char* name;
+    const char* script;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"no_interpreter_line", "echo started\n", "Exec format error"},
+      {"never_ends", "#!/bin/sh\nexec sleep 600\n", "still runs after 1 s, leaving it running"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir home;
+    WriteFile(home.sub(".Larkspan/Larkspan.app/package/start-stop"), c.script, 0755);
+    ScopedEnv env("HOME", home.path());
+    LogCapture log;
+    ShortWait().PostUpgrade();
+    const std::vector<std::string> lines = ServiceLines(log.Lines());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(c.logged), std::string::npos) << lines[0];
   }
 }
 

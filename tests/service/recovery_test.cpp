@@ -97,6 +97,7 @@ class RecoveryTest : public ::testing::Test {
     ASSERT_TRUE(servicetest::MakeSamplePackage(dir_.sub("old.kpk"), kOldBuild));
     ASSERT_TRUE(servicetest::MakeSamplePackage(dir_.sub("new.kpk"), kNewBuild,
                                                dir_.sub("new.INFO")));
+    ASSERT_TRUE(servicetest::MakeDamagedSamplePackage(dir_.sub("new-damaged.kpk"), kNewBuild));
     MakeDirs(dir_.sub("ref-old"));
     ASSERT_NO_FATAL_FAILURE(MakeOldCopyIn(dir_.sub("ref-old")));
     MakeDirs(dir_.sub("ref-new"));
@@ -122,8 +123,7 @@ class RecoveryTest : public ::testing::Test {
   }
 
   void ShipPackage(Package kind) {
-    WriteFile(package_, ReadFile(dir_.sub("new.kpk")));
-    if (kind == Package::kDamaged) fs::resize_file(package_, fs::file_size(package_) / 2);
+    WriteFile(package_, ReadFile(dir_.sub(kind == Package::kDamaged ? "new-damaged.kpk" : "new.kpk")));
   }
 
   // Runs an installation that dies at point. False when it could not (no
@@ -165,8 +165,7 @@ class RecoveryTest : public ::testing::Test {
   }
 
   // The new build with a read-only folder (ro.kpk, unpacked in ref-ro) and
-  // the same cut off after that folder (ro-damaged.kpk); new-damaged.kpk is
-  // the new build cut off half-way.
+  // the same cut off after that folder (ro-damaged.kpk).
   void MakeReadOnlyFolderPackage() {
     const std::string tree = dir_.sub("ro-tree");
     MakeDirs(tree);
@@ -181,8 +180,6 @@ class RecoveryTest : public ::testing::Test {
     ASSERT_TRUE(servicetest::Pack(
         ro, tree, {"INFO", "bin", "share/locked", "share/filler", "package", "share"}));
     WriteFile(dir_.sub("ro-damaged.kpk"), ReadFile(ro).substr(0, fs::file_size(ro) / 2));
-    const std::string fresh = ReadFile(dir_.sub("new.kpk"));
-    WriteFile(dir_.sub("new-damaged.kpk"), fresh.substr(0, fresh.size() / 2));
     MakeDirs(dir_.sub("ref-ro"));
     ASSERT_TRUE(servicetest::Unpack(ro, dir_.sub("ref-ro")));
   }

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "log_capture.h"
@@ -108,12 +109,15 @@ std::optional<int> ChildProcess::Wait(int limit_s) {
 
 std::string PlaceFakeClient(const std::string& app_dir) {
   namespace fs = std::filesystem;
-  const std::string copy = app_dir + "/bin/fake_client";
+  const std::string program = app_dir + "/bin/larkspan-drive-ui";
   std::error_code ec;
   fs::create_directories(app_dir + "/bin", ec);
-  if (!ec && !fs::exists(copy)) fs::copy_file(FAKE_CLIENT_PATH, copy, ec);
+  // Copied aside and renamed: a client of an earlier case may still run
+  // from the program, which cannot be written then.
+  if (!ec) fs::copy_file(FAKE_CLIENT_PATH, program + ".new", fs::copy_options::overwrite_existing, ec);
+  if (!ec) fs::rename(program + ".new", program, ec);
   if (ec) ADD_FAILURE() << "cannot place the fake client in " << app_dir << ": " << ec.message();
-  return copy;
+  return program;
 }
 
 bool ExitedWith(int status, int code) {
@@ -185,6 +189,23 @@ bool MakeSamplePackage(const std::string& out, int build, const std::string& inf
   std::vector<std::string> args = {out, std::to_string(build)};
   if (!info_out.empty()) args.push_back(info_out);
   return RunProgram(MAKE_SAMPLE_PACKAGE_PATH, args) == 0;
+}
+
+bool MakeDamagedSamplePackage(const std::string& out, int build) {
+  namespace fs = std::filesystem;
+  const std::string stage = out + ".stage";
+  fs::create_directories(stage);
+  // Incompressible, so that the cut falls inside it, after the client program.
+  std::string filler(512 * 1024, '\0');
+  std::ifstream("/dev/urandom").read(&filler[0], static_cast<std::streamsize>(filler.size()));
+  const bool made = MakeSamplePackage(out, build) && Unpack(out, stage) &&
+                    (testsupport::WriteFile(stage + "/share/filler", filler), true) &&
+                    Pack(out, stage, {"INFO", "bin", "share", "package"});
+  std::error_code ec;
+  fs::remove_all(stage, ec);
+  if (!made) return false;
+  fs::resize_file(out, fs::file_size(out) / 2, ec);
+  return !ec;
 }
 
 bool Unpack(const std::string& archive, const std::string& dir) {

@@ -82,9 +82,9 @@ class ChildProcess {
   std::thread reaper_;
 };
 
-// Copies fake_client into app_dir/bin (once) and returns the copy's path:
-// a stand-in client that runs from the user's application folder, as the
-// real one does.
+// Puts fake_client in place of the client program of app_dir
+// (bin/larkspan-drive-ui) and returns its path: a stand-in client that runs
+// the copy's program, as the real one does.
 std::string PlaceFakeClient(const std::string& app_dir);
 
 // Whether the wait status says "exited with code".
@@ -115,6 +115,9 @@ int RunProgram(const std::string& program, const std::vector<std::string>& args)
 // The sample client packed with the given build number; info_out, if not
 // empty, receives the package's INFO.
 bool MakeSamplePackage(const std::string& out, int build, const std::string& info_out = "");
+// The sample client's package cut off half-way through a file after the
+// client program: it opens and its first entries unpack, then it fails.
+bool MakeDamagedSamplePackage(const std::string& out, int build);
 // Unpacks an archive below an existing folder.
 bool Unpack(const std::string& archive, const std::string& dir);
 // Packs the named entries of dir (relative names) into a gzip'ed tar.

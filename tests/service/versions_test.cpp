@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,7 @@ TEST(UpgradeDecision, ComparesBuildNumbersAndWantsAProgram) {
   TempDir home;
   ScopedEnv env("HOME", home.path());
   const std::string program = home.sub(".Larkspan/Larkspan.app/bin/larkspan-drive-ui");
+  WriteFile(home.sub(".Larkspan/Larkspan.app/package/start-stop"), "#!/bin/sh\n", 0755);
   for (const DecisionCase& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_NO_FATAL_FAILURE(PlaceProgram(program, c.program));
@@ -87,6 +89,36 @@ TEST(UpgradeDecision, ComparesBuildNumbersAndWantsAProgram) {
         "[DEBUG] linux/linux-service(N): source version = " + std::to_string(c.logged_source) +
         ", target version = " + std::to_string(c.logged_target)};
     EXPECT_EQ(ServiceLines(log.Lines()), expected);
+  }
+}
+
+// A copy whose start script cannot be run cannot start the client: it is
+// incomplete, and installed again, whatever the build numbers say. Only the
+// execute bit counts, not access(2): a home folder mounted noexec must not
+// make every start install again.
+TEST(UpgradeDecision, StartScriptThatCannotBeRunMeansAnIncompleteCopy) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& script)> place;
+    bool need_upgrade;
+  };
+  const Case cases[] = {
+      {"executable", [](const std::string& s) { WriteFile(s, "#!/bin/sh\n", 0755); }, false},
+      {"missing", [](const std::string& s) { std::remove(s.c_str()); }, true},
+      {"without_execute_bit", [](const std::string& s) { WriteFile(s, "#!/bin/sh\n", 0644); }, true},
+      {"a_folder", [](const std::string& s) { testsupport::MakeDirs(s); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir home;
+    ScopedEnv env("HOME", home.path());
+    ASSERT_NO_FATAL_FAILURE(
+        PlaceProgram(home.sub(".Larkspan/Larkspan.app/bin/larkspan-drive-ui"), Program::kInstalled));
+    c.place(home.sub(".Larkspan/Larkspan.app/package/start-stop"));
+    ServiceUnderTest service;
+    service.source_version.build_version = "10";
+    service.target_version.build_version = "10";
+    EXPECT_EQ(service.IsNeedUpgrade(), c.need_upgrade);
   }
 }
 
@@ -188,6 +220,7 @@ TEST(PreUpgrade, LogsTheTargetRecordBeforeTheSourceRecord) {
     if (c.target_info) WriteFile(root + "/INFO", c.target_info);
     if (c.source_info) WriteFile(home + "/.Larkspan/Larkspan.app/INFO", c.source_info);
     WriteFile(home + "/.Larkspan/Larkspan.app/bin/larkspan-drive-ui", "#!/bin/sh\n", 0755);
+    WriteFile(home + "/.Larkspan/Larkspan.app/package/start-stop", "#!/bin/sh\n", 0755);
     servicetest::ProbeRun run = servicetest::RunProbe(root + "/bin", home, "versions");
     ASSERT_EQ(run.exit_code, 0);
     EXPECT_EQ(ServiceLines(run.log), c.lines);

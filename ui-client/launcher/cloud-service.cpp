@@ -30,6 +30,8 @@ namespace {
 const char* const kComponent = "service_debug";
 // The number of backup names tried, attempts 0 to 9.
 const int MAX_RENAME_COUNT = 10;
+// Version files are a few lines; anything larger is not one.
+constexpr off_t kMaxVersionFileSize = 1 << 20;
 
 ustring FromQString(const QString& text) {
   return ustring(text.toUtf8().constData());
@@ -247,9 +249,23 @@ void ReadVersionKey(QSettings& settings, const char* key, ustring& field) {
 }
 
 // Reads the "Version" group of an INI file into a version record. A missing
-// file reads as empty; absent keys leave their fields as they were.
+// file reads as empty; absent keys leave their fields as they were. What is
+// not a regular file of at most 1 MiB (a FIFO, a link to /dev/zero) is not
+// read, with a warning.
 template <typename Record>
 void ReadVersionFile(const ustring& path, Record& record) {
+  if (UniqueFd(FSOpenRegularFile(path, kMaxVersionFileSize)).get() < 0) {
+    const int err = errno;
+    if (err != ENOENT) {
+      Logger::LogMsg(Logger::L_WARNING, kComponent,
+                     "[WARNING] cloud-service(%d): cannot read version file '%s': %s\n", __LINE__,
+                     path.c_str(), err == EINVAL ? "not a regular file" : strerror(err));
+    }
+    return;
+  }
+  // Read by name once checked: the settings cache files by name, size and
+  // time, so a descriptor's /proc name would mix up two version files. Only
+  // the file's owner could put something else there in between.
   QSettings settings(QString::fromUtf8(path.c_str()), QSettings::IniFormat);
   settings.beginGroup("Version");
   ReadVersionKey(settings, "major_version", record.major_version);
@@ -322,8 +338,12 @@ void Service::LoadSourceVersion() {
                  v.icon_overlay_version.c_str());
 }
 
+bool Service::HasInstallRecord() {
+  return IsFileExist(GetInstallRecordPath(per_user_install_path), false);
+}
+
 bool Service::FindUnfinishedInstallation() {
-  if (!IsFileExist(GetInstallRecordPath(per_user_install_path), false)) {
+  if (!HasInstallRecord()) {
     return false;
   }
   Logger::LogMsg(Logger::L_NOTICE, kComponent,
@@ -403,8 +423,10 @@ int Service::PrepareUserEnv() {
 }
 
 int Service::ExtractPackage() {
-  const ustring package = GetRootLarkspanResourceInstallPath() + "/package/larkspan.kpk";
-  const ustring target = GetUserLarkspanAppInstallPath();
+  const ustring package = GetPackagePath();
+  // The application folder as the job resolved it: for a copy linked from
+  // another disk, the link's target, so that the link stays.
+  const ustring target = per_user_install_path;
   if (FSMKDir(target, true) < 0) {
     Logger::LogMsg(Logger::L_ERR, kComponent,
                    "[ERROR] cloud-service(%d): failed to create folder: '%s'\n", __LINE__,
@@ -430,12 +452,43 @@ void Service::RemoveAgedFolders() {
   FSRemoveForce(aged);
 }
 
+ustring Service::GetPackagePath() {
+  return GetRootLarkspanResourceInstallPath() + "/package/larkspan.kpk";
+}
+
+bool Service::PackageUsable() {
+  Extractor extractor;
+  extractor.SetSource(GetPackagePath());
+  return extractor.CheckSource() == 0;
+}
+
+void Service::ResolveLinkedCopy() {
+  const ustring link = GetUserLarkspanAppInstallPath();
+  FILE_INFO info;
+  if (link.empty() || GetFileInfo(link, info) != 0 || info.type != FT_SLINK) return;
+  ustring target = link;
+  struct stat st;
+  if (FSGetRealPath(target) != 0 || stat(target.c_str(), &st) != 0) {
+    ustring text;
+    FSReadSymbolicLink(link, text);
+    Logger::LogMsg(Logger::L_WARNING, kComponent,
+                   "[WARNING] cloud-service(%d): '%s' links to '%s', which is missing; installing "
+                   "in its place\n",
+                   __LINE__, link.c_str(), text.c_str());
+    return;
+  }
+  // Only a folder of the user's own is worked on where it lies.
+  if (S_ISDIR(st.st_mode) && st.st_uid == geteuid()) per_user_install_path = target;
+}
+
 void Service::LockInstallation() {
   const ustring user_folder = GetUserLarkspanInstallPath();
   if (user_folder.empty()) return;
   const ustring path = user_folder + "/launcher.lock";
-  FSMKDirP(user_folder, nullptr, false, FS_DEFAULT_MODE);
-  UniqueFd fd(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+  FSMakeOwnFolder(user_folder);
+  // Read-only: flock needs no write access, and a lock file that lost its
+  // write bit still works.
+  UniqueFd fd(open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
   if (!fd.valid()) {
     const int err = errno;
     Logger::LogMsg(Logger::L_WARNING, kComponent,

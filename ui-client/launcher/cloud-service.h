@@ -63,10 +63,10 @@ class Service {
 
   Service();
 
-  // Makes the application folder (and missing parents) and unpacks
-  // ROOT/package/larkspan.kpk into it. 0 on success, -1 when the folder
-  // cannot be made, otherwise the extractor's result. A failed extraction
-  // leaves what it wrote.
+  // Makes the application folder (per_user_install_path, and missing
+  // parents) and unpacks ROOT/package/larkspan.kpk into it. 0 on success,
+  // -1 when the folder cannot be made, otherwise the extractor's result. A
+  // failed extraction leaves what it wrote.
   virtual int ExtractPackage();
   // Fills source_version from HOME/.Larkspan/Larkspan.app/INFO. A missing
   // file is logged and leaves the record as it was; absent keys leave their
@@ -92,6 +92,8 @@ class Service {
   // Whether the last installation died before it finished (its record is
   // still there); logs a note when so.
   bool FindUnfinishedInstallation();
+  // The same, without the note.
+  bool HasInstallRecord();
   // Takes the installation lock of the home folder, HOME/.Larkspan/
   // launcher.lock, waiting (with a note) while another launcher holds it:
   // two launchers on one home folder, from any session, installation root
@@ -100,6 +102,17 @@ class Service {
   // warning) the run goes on as before.
   void LockInstallation();
   void UnlockInstallation();
+  // When the application folder is a symbolic link to a folder of the
+  // user's (a copy moved to another disk and linked back), works on the
+  // link's target from now on: the backup, the unpacking and the removals
+  // happen beside it, on its file system, and the link stays. A link whose
+  // target is missing is logged and replaced by an installation as before.
+  void ResolveLinkedCopy();
+  // Whether the package can be unpacked at all (a readable regular file
+  // whose first header reads); logs why not.
+  virtual bool PackageUsable();
+  // ROOT/package/larkspan.kpk.
+  static ustring GetPackagePath();
 
   int timeout;
   ustring per_user_install_path;

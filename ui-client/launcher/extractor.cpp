@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -17,8 +18,10 @@
 #include <vector>
 
 #include "adapter.h"
+#include "file/file-op.h"
 #include "log.h"
 #include "texts/strtab.h"
+#include "unique_handles.h"
 
 namespace {
 
@@ -305,4 +308,33 @@ int Extractor::Count() const {
     archive_read_data_skip(reader.get());
   }
   return count;
+}
+
+int Extractor::CheckSource() const {
+  const ScopedUtf8Names utf8_names;
+  UniqueFd file(FSOpenRegularFile(source));
+  if (!file.valid()) {
+    const int err = errno;
+    Logger::LogMsg(Logger::L_ERR, kLogComp, "[ERROR] extractor(%d): cannot read package '%s': %s\n",
+                   __LINE__, source.c_str(),
+                   err == EINVAL ? "not a regular file" : strerror(err));
+    return -1;
+  }
+  UniqueReadArchive reader(archive_read_new());
+  if (!reader) {
+    Logger::LogMsg(Logger::L_ERR, kLogComp, "[ERROR] extractor(%d): Allocate archive failed\n",
+                   __LINE__);
+    return -1;
+  }
+  archive_read_support_filter_all(reader.get());
+  archive_read_support_format_all(reader.get());
+  archive_entry* entry = nullptr;
+  if (archive_read_open_fd(reader.get(), file.get(), kBlockSize) != ARCHIVE_OK ||
+      archive_read_next_header(reader.get(), &entry) != ARCHIVE_OK) {
+    Logger::LogMsg(Logger::L_ERR, kLogComp,
+                   "[ERROR] extractor(%d): package '%s' is no archive that can be unpacked: '%s'\n",
+                   __LINE__, source.c_str(), ErrorText(reader.get()));
+    return -1;
+  }
+  return 0;
 }

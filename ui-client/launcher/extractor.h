@@ -31,6 +31,12 @@ class Extractor {
   // failure and leaves what it wrote on disk: cleaning up is the caller's.
   int Extract() const;
 
+  // Whether the source can be unpacked at all: a regular file the user can
+  // read (opened without blocking, so a FIFO in its place cannot hold the
+  // caller) that opens as an archive and whose first header reads. 0, or -1
+  // with a log line saying why not. Reads only the start of the archive.
+  int CheckSource() const;
+
   // Number of entries read before the first header that does not read
   // cleanly (0 for an empty or zero-length archive); -1 when a path is
   // empty or the archive cannot be opened. Reads and decompresses the whole

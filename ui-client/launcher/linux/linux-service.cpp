@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -10,10 +11,13 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -89,27 +93,30 @@ bool ProcessEnded(pid_t pid) {
   return state == 'Z' || state == 'X';
 }
 
-// Whether path, made canonical, is real_folder or lies below it.
-bool LiesIn(const ustring& real_folder, const ustring& path) {
-  ustring real_path = path;
-  return FSGetRealPath(real_path) == 0 && FSIsParentFolder(real_folder, real_path);
+// Whether path, made canonical, is real_program.
+bool IsProgram(const ustring& real_program, const std::string& path) {
+  ustring real_path = path.c_str();
+  return FSGetRealPath(real_path) == 0 && real_path == real_program;
 }
 
-// Whether the process runs from the folder: its program, or one of its
-// arguments (a script run by an interpreter, say), lies in it. Relative
-// arguments count from the process's own working folder. What cannot be
-// read (another user's process) does not count.
-bool RunsFrom(pid_t pid, const ustring& real_folder) {
+// Whether the process runs the client program: its executable is the
+// program, or it is an interpreter running the program as its script (the
+// first argument after the interpreter's options). A relative script path
+// counts from the process's own working folder. Another program that merely
+// has a file of the copy open or named among its arguments (tail -f INFO, an
+// editor) is not the client; nor is what cannot be read (another user's).
+bool RunsProgram(pid_t pid, const ustring& real_program) {
   const std::string proc = ProcPath(pid);
-  if (LiesIn(real_folder, (proc + "/exe").c_str())) return true;
+  if (IsProgram(real_program, proc + "/exe")) return true;
   const std::string cmdline = ReadProcFile(proc + "/cmdline");
-  for (size_t start = 0; start < cmdline.size();) {
+  size_t start = cmdline.find('\0');  // past the interpreter itself
+  while (start != std::string::npos && start + 1 < cmdline.size()) {
+    ++start;
     const size_t end = std::min(cmdline.find('\0', start), cmdline.size());
     const std::string arg = cmdline.substr(start, end - start);
-    start = end + 1;
-    if (arg.empty()) continue;
-    const std::string path = arg[0] == '/' ? arg : proc + "/cwd/" + arg;
-    if (LiesIn(real_folder, path.c_str())) return true;
+    start = end;
+    if (arg.empty() || arg[0] == '-') continue;
+    return IsProgram(real_program, arg[0] == '/' ? arg : proc + "/cwd/" + arg);
   }
   return false;
 }
@@ -117,13 +124,13 @@ bool RunsFrom(pid_t pid, const ustring& real_folder) {
 enum class PidOwner { kNone, kClient, kOther };
 
 // Who the pid file's process is: none (ended), the user's client (running
-// from the application folder), or another program that took over the
-// number of a client gone long ago.
+// the copy's program), or another program that took over the number of a
+// client gone long ago.
 PidOwner IdentifyProcess(pid_t pid, const ustring& app_dir) {
   if (ProcessEnded(pid)) return PidOwner::kNone;
-  ustring real_app_dir = app_dir;
-  if (FSGetRealPath(real_app_dir) != 0) return PidOwner::kOther;  // no folder to run from
-  return RunsFrom(pid, real_app_dir) ? PidOwner::kClient : PidOwner::kOther;
+  ustring real_program = app_dir + "/" + "bin" + "/" + "larkspan-drive-ui";
+  if (FSGetRealPath(real_program) != 0) return PidOwner::kOther;  // no program to run
+  return RunsProgram(pid, real_program) ? PidOwner::kClient : PidOwner::kOther;
 }
 
 // Whether the process is certainly gone or has ended as a zombie; other
@@ -188,33 +195,53 @@ class ClientProcess {
   int open_errno_;
 };
 
-// Runs the start script with the one argument "start" and waits for it.
-// Its standard input is /dev/null and it inherits no descriptor beyond 0 to
-// 2, so neither it nor the client it starts holds a file of the launcher's
-// (the log, a lock) or waits on the launcher's input. Program and argument
-// go separately, so a HOME holding blanks works.
-void RunStartScript(const ustring& script) {
+// Starts the start script with the one argument "start": 0 with its pid,
+// or the error of the start. Its standard input is /dev/null and it
+// inherits no descriptor beyond 0 to 2, so neither it nor the client it
+// starts holds a file of the launcher's (the log, a lock) or waits on the
+// launcher's input. It gets an empty signal mask and the default action for
+// SIGPIPE, which the launcher ignores. Program and argument go separately,
+// so a HOME holding blanks works.
+int SpawnStartScript(const ustring& script, pid_t* pid) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-  // The worker thread's blocked signals are no business of the script's.
   sigset_t none;
   sigemptyset(&none);
   posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+  sigset_t pipe_signal;
+  sigemptyset(&pipe_signal);
+  sigaddset(&pipe_signal, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &pipe_signal);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
   char* const argv[] = {const_cast<char*>(script.c_str()), const_cast<char*>("start"), nullptr};
-  pid_t pid = -1;
-  const int rc = posix_spawn(&pid, script.c_str(), &actions, &attributes, argv, environ);
+  const int rc = posix_spawn(pid, script.c_str(), &actions, &attributes, argv, environ);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return;
-  int status;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  return rc;
+}
+
+// Waits up to limit_s seconds for the child to end and reaps it; true with
+// its wait status when it did.
+bool WaitForChild(pid_t pid, int limit_s, int* status) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limit_s);
+  for (;;) {
+    const pid_t ended = waitpid(pid, status, WNOHANG);
+    if (ended == pid) return true;
+    if (ended < 0 && errno != EINTR) return false;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+}
+
+// Whether the file system holding path forbids running programs from it.
+bool OnNoexecFileSystem(const ustring& path) {
+  struct statvfs fs;
+  return statvfs(path.c_str(), &fs) == 0 && (fs.f_flag & ST_NOEXEC) != 0;
 }
 
 }  // namespace
@@ -298,7 +325,19 @@ void LinuxService::StopService() {
   client.Signal(SIGKILL);
 }
 
+bool LinuxService::StartScriptPresent() {
+  struct stat st;
+  const ustring script = per_user_install_path + "/package/start-stop";
+  return stat(script.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IXUSR) != 0;
+}
+
 int LinuxService::HandlePackageUpgrade() {
+  // A package that cannot be unpacked must not cost the user the running
+  // client: look at it before anything is stopped or moved. An installation
+  // that died half-way is repaired all the same (PrepareUserEnv's first step).
+  if (!HasInstallRecord() && !PackageUsable()) {
+    return -1;
+  }
   if (PerUserBinPathExist()) {
     Logger::LogMsg(Logger::L_DEBUG, kComponent,
                    "[DEBUG] linux/linux-service(%d): local appdata exist\n", __LINE__);
@@ -309,7 +348,36 @@ int LinuxService::HandlePackageUpgrade() {
 
 int LinuxService::LaunchPerUserBin() {
   if (per_user_install_path.empty()) return 0;  // no home folder, no copy
-  RunStartScript(per_user_install_path + "/package/start-stop");
+  const ustring script = per_user_install_path + "/package/start-stop";
+  if (OnNoexecFileSystem(script)) {
+    Logger::LogMsg(Logger::L_ERR, kComponent,
+                   "[ERROR] linux/linux-service(%d): '%s' lies on a file system mounted noexec: "
+                   "the client cannot run from this home folder\n",
+                   __LINE__, script.c_str());
+    return 0;
+  }
+  pid_t pid = -1;
+  const int rc = SpawnStartScript(script, &pid);
+  if (rc != 0) {
+    Logger::LogMsg(Logger::L_ERR, kComponent,
+                   "[ERROR] linux/linux-service(%d): cannot run start script '%s': %s\n", __LINE__,
+                   script.c_str(), strerror(rc));
+    return 0;
+  }
+  int status = 0;
+  if (!WaitForChild(pid, start_script_wait_s, &status)) {
+    // It runs the client in the foreground, say: the launcher must not stay
+    // (its dialog up, its guard held) for the client's whole life.
+    Logger::LogMsg(Logger::L_WARNING, kComponent,
+                   "[WARNING] linux/linux-service(%d): start script '%s' (pid %ld) still runs "
+                   "after %d s, leaving it running\n",
+                   __LINE__, script.c_str(), static_cast<long>(pid), start_script_wait_s);
+  } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    Logger::LogMsg(Logger::L_WARNING, kComponent,
+                   "[WARNING] linux/linux-service(%d): start script '%s' failed (wait status "
+                   "%d)\n",
+                   __LINE__, script.c_str(), status);
+  }
   return 0;
 }
 
@@ -331,6 +399,7 @@ void LinuxService::PreUpgrade() {
   // From the reading of the versions to the end of the installation: a
   // launcher that waited here then finds the copy current.
   LockInstallation();
+  ResolveLinkedCopy();
   LoadTargetVerInfo();
   LoadSourceVerInfo();
   Logger::LogMsg(Logger::L_DEBUG, kComponent,
@@ -360,8 +429,9 @@ bool LinuxService::IsNeedUpgrade() {
   if (FindUnfinishedInstallation()) {
     need = true;
   }
-  // A missing program means an incomplete copy, whatever its version says.
-  if (!PerUserBinPathExist()) {
+  // A missing program, or a start script that cannot be run, means an
+  // incomplete copy, whatever its version says.
+  if (!PerUserBinPathExist() || !StartScriptPresent()) {
     need = true;
   }
   return need;

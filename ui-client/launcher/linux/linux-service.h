@@ -19,8 +19,9 @@ class LinuxService : public Service {
   // file may be stale and its number reused by another program. Blocks for
   // about five seconds when the client does not end.
   void StopService() override;
-  // Stops the client first if its program is installed, then installs the
-  // package (PrepareUserEnv). 0 or -1.
+  // Checks the package first (PackageUsable): one that cannot be unpacked
+  // leaves the client and the copy alone, -1. Then stops the client if its
+  // program is installed, and installs the package (PrepareUserEnv). 0 or -1.
   int HandlePackageUpgrade() override;
   // Runs the client's start script and waits for it to end.
   void PostUpgrade() override;
@@ -40,9 +41,20 @@ class LinuxService : public Service {
   // Whether HOME/.Larkspan/Larkspan.app/bin/larkspan-drive-ui exists (a link
   // counts when its target exists); execute permission is not asked.
   bool PerUserBinPathExist();
-  // Runs package/start-stop with the one argument "start" and waits for it.
-  // Its exit code and failures are ignored. Always 0.
+  // Whether package/start-stop is a regular file with the owner's execute
+  // bit (the bit, not access(2): a home mounted noexec must not make every
+  // start install again).
+  bool StartScriptPresent();
+  // Runs package/start-stop with the one argument "start" and waits for it,
+  // start_script_wait_s seconds at most: a script still running then is
+  // left running, with a warning. A script that cannot be started (missing,
+  // not executable, no interpreter line, a home folder mounted noexec) or
+  // that fails is logged. Always 0.
   int LaunchPerUserBin();
   void LoadTargetVerInfo();
   void LoadSourceVerInfo();
+
+ protected:
+  // How long PostUpgrade waits for the start script.
+  int start_script_wait_s = 30;
 };
