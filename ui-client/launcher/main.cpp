@@ -141,13 +141,13 @@ int main(int argc, char** argv) {
   int ret = 0;
   // A closed or unread standard output must not end the run.
   signal(SIGPIPE, SIG_IGN);
+  const PlatformDecision platform = initialize_resources(argc, argv);
   if (home_of_another_user()) {
     fprintf(stderr, "launcher: run as root with the home folder of another user (%s): nothing is "
                     "installed or started\n",
             Service::GetUserInstallPath().c_str());
     return 0;
   }
-  const PlatformDecision platform = initialize_resources(argc, argv);
   QtSingleApplication app(argc, argv, true);
   restore_session_platform(platform);
   name_program();
