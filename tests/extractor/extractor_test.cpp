@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,13 +17,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <thread>
 #include <utility>
 
 #include "adapter.h"
 #include "archive_maker.h"
+#include "e2e_support.h"
 #include "log_capture.h"
 #include "test_support.h"
+#include "unique_handles.h"
 #include "texts/strtab.h"
 
 namespace {
@@ -880,6 +884,179 @@ TEST_F(ExtractorTest, LatinOneNamesUnpackAsTheirBytes) {
     EXPECT_EQ(Progress(), AllSteps(2));
     EXPECT_EQ(ReadFile(target.sub(file)), "latin");
   }
+}
+
+// ---------------------------------------------------------------------------
+// The counting pass beside the extraction pass.
+
+// Runs Extract on a thread of its own while the test paces the counting
+// pass. The extractor opens the package for counting before it opens it to
+// unpack, so a named pipe at the package's path goes to the counting pass,
+// which then reads only what the test feeds it. As soon as the counting pass
+// holds the pipe, `package` takes the pipe's place: the extraction pass,
+// which cannot open the path before the counting pass has read its first
+// bytes, unpacks that file at full speed.
+class PacedCount {
+ public:
+  PacedCount(const std::string& path, const std::string& package, const std::string& target) {
+    if (::mkfifo(path.c_str(), 0600) != 0) ADD_FAILURE() << "cannot make the pipe " << path;
+    WriteFile(path + ".file", package);
+    extraction_ = std::thread([this, path, target] { result_ = ExtractOn(false, path, target); });
+    // A non-blocking open for writing succeeds once a reader has the pipe.
+    e2e::WaitFor(
+        [&] {
+          pipe_.emplace(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+          return pipe_->valid();
+        },
+        10000);
+    if (!pipe_->valid()) ADD_FAILURE() << "the counting pass never opened " << path;
+    ::fcntl(pipe_->get(), F_SETFL, 0);
+    if (::rename((path + ".file").c_str(), path.c_str()) != 0) ADD_FAILURE() << "cannot replace " << path;
+  }
+  ~PacedCount() { Join(); }
+  PacedCount(const PacedCount&) = delete;
+  PacedCount& operator=(const PacedCount&) = delete;
+
+  // Gives the counting pass more of its input.
+  void Feed(const std::string& bytes) {
+    for (size_t done = 0; done < bytes.size();) {
+      const ssize_t n = ::write(pipe_->get(), bytes.data() + done, bytes.size() - done);
+      if (n <= 0) {
+        ADD_FAILURE() << "the counting pass stopped reading";
+        return;
+      }
+      done += static_cast<size_t>(n);
+    }
+  }
+  // Ends the counting pass's input, waits for Extract and returns its result.
+  int Join() {
+    pipe_.reset();
+    if (extraction_.joinable()) extraction_.join();
+    return result_;
+  }
+
+ private:
+  std::optional<UniqueFd> pipe_;
+  std::thread extraction_;
+  int result_ = 1;
+};
+
+// Enough of an archive for the counting pass to open it: the format probes
+// read this much before the first header is parsed.
+constexpr size_t kOpeningBytes = 64 * 1024;
+
+// Files that take up room in an archive, so that a count can be paced.
+std::vector<Entry> Padding(int count) {
+  std::vector<Entry> entries;
+  for (int i = 0; i < count; ++i)
+    entries.push_back(File("pad/f" + std::to_string(i), archivemaker::NoiseBytes(8192, static_cast<unsigned>(i))));
+  return entries;
+}
+
+// The counting pass runs beside the extraction pass only given a second
+// processor; on one, the passes run one after the other.
+class ExtractorConcurrencyTest : public ExtractorTest {
+ protected:
+  void SetUp() override {
+    ExtractorTest::SetUp();
+    cpu_set_t allowed;
+    if ((::sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) < 2) ||
+        ::sysconf(_SC_NPROCESSORS_ONLN) < 2)
+      GTEST_SKIP() << "one processor: the counting pass runs before the extraction pass";
+  }
+
+  bool LoggedAnError() const {
+    for (const std::string& line : LogLines())
+      if (line.rfind("[ERROR]", 0) == 0) return true;
+    return false;
+  }
+
+  const std::string package_ = dir_.sub("larkspan.kpk");
+};
+
+// The extraction pass writes every entry while the count still waits for
+// its input; the steps go out once the count is over, in order, with its
+// total.
+TEST_F(ExtractorConcurrencyTest, ProgressWaitsForTheTotalAndGoesOutInOrder) {
+  const std::vector<Entry> entries = Padding(40);
+  const std::string bytes = archivemaker::Build(kTar, entries);
+  ASSERT_GT(bytes.size(), 2 * kOpeningBytes);
+  {
+    PacedCount count(package_, bytes, target_);
+    count.Feed(bytes.substr(0, kOpeningBytes));
+    ASSERT_TRUE(e2e::WaitFor([&] { return PathExists(target_ + "/pad/f39"); }, 10000))
+        << "the extraction pass did not run ahead of the count";
+    count.Feed(bytes.substr(kOpeningBytes));
+    EXPECT_EQ(count.Join(), 0);
+  }
+  EXPECT_EQ(Texts(), std::vector<std::string>{Label()});
+  EXPECT_EQ(Progress(), AllSteps(40));
+  EXPECT_EQ(LogLines(), std::vector<std::string>{DebugLine(package_, target_)});
+  for (const Entry& e : entries) EXPECT_EQ(ReadFile(target_ + "/" + e.name), e.data) << e.name;
+}
+
+// A failure with nothing written is reported at once, while the count is
+// still waiting for input; the count is then stopped.
+TEST_F(ExtractorConcurrencyTest, FailureBeforeAnyEntryIsReportedAtOnce) {
+  std::vector<Entry> entries{File("sub/../../escape.txt", "x")};
+  for (const Entry& e : Padding(40)) entries.push_back(e);
+  const std::string bytes = archivemaker::Build(kTar, entries);
+  {
+    PacedCount count(package_, bytes, target_);
+    count.Feed(bytes.substr(0, kOpeningBytes));
+    EXPECT_TRUE(e2e::WaitFor([&] { return LoggedAnError(); }, 10000)) << "the failure waited for the count";
+    EXPECT_EQ(count.Join(), -1);
+  }
+  EXPECT_EQ(progress_spy_.count(), 0);
+  EXPECT_EQ(LogLines(), (std::vector<std::string>{
+                            DebugLine(package_, target_),
+                            "[ERROR] extractor(N): archive_read_extract2 failed: 'Path contains '..''"}));
+  EXPECT_FALSE(PathExists(dir_.sub("escape.txt")));
+}
+
+// A failure after written entries waits for the total: the held steps go
+// out first, then its line, as when the count ran first.
+TEST_F(ExtractorConcurrencyTest, FailureAfterWrittenEntriesWaitsForTheTotal) {
+  std::vector<Entry> entries{File("a", "a"), File("b", "b"), File("sub/../../escape.txt", "x")};
+  for (const Entry& e : Padding(40)) entries.push_back(e);
+  const std::string bytes = archivemaker::Build(kTar, entries);
+  {
+    PacedCount count(package_, bytes, target_);
+    count.Feed(bytes.substr(0, kOpeningBytes));
+    ASSERT_TRUE(e2e::WaitFor([&] { return PathExists(target_ + "/b"); }, 10000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(LoggedAnError()) << "reported before the count was over";
+    count.Feed(bytes.substr(kOpeningBytes));
+    EXPECT_EQ(count.Join(), -1);
+  }
+  EXPECT_EQ(Progress(), (Steps{{43, 1}, {43, 2}}));
+  EXPECT_EQ(LogLines(), (std::vector<std::string>{
+                            DebugLine(package_, target_),
+                            "[ERROR] extractor(N): archive_read_extract2 failed: 'Path contains '..''"}));
+}
+
+// The unpacking waits for the count's head start, so a count that fails
+// does so before anything is written: here the count's input breaks off
+// inside its first header while the file to unpack is complete. The
+// count's lines alone tell what went wrong, as when it ran first.
+TEST_F(ExtractorConcurrencyTest, CountFailingInItsFirstHeaderLeavesNothingWritten) {
+  std::string long_name;
+  for (int i = 0; i < 400; ++i) long_name += std::string(200, 'd') + "/";
+  const std::string counted = archivemaker::Build(kTar, {File(long_name + "x", "x")});
+  ASSERT_GT(counted.size(), kOpeningBytes + 16 * 1024) << "the first header must end past the opening bytes";
+  const std::string unpacked = archivemaker::Build(kTar, {File("a", "a"), File("b", "b"), File("c", "c")});
+  {
+    PacedCount count(package_, unpacked, target_);
+    count.Feed(counted.substr(0, kOpeningBytes));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(IsEmptyDir(target_)) << "unpacked before the count had a head start";
+    EXPECT_EQ(count.Join(), -1);  // the count's input ends inside its first header
+  }
+  EXPECT_EQ(progress_spy_.count(), 0);
+  EXPECT_EQ(LogLines(), (std::vector<std::string>{
+                            DebugLine(package_, target_),
+                            "[ERROR] extractor(N): Failed to calculate total file numbers, ret: 0"}));
+  EXPECT_TRUE(IsEmptyDir(target_));
 }
 
 // ---------------------------------------------------------------------------

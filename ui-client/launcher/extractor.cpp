@@ -4,16 +4,23 @@
 #include <archive_entry.h>
 #include <langinfo.h>
 #include <locale.h>
+#include <sched.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
-#include <cstring>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -112,6 +119,165 @@ int OpenWithAllFormats(archive* reader, const ustring& path) {
   return archive_read_open_filename(reader, path.c_str(), kBlockSize);
 }
 
+// The extraction pass starts once the counting pass has read this many
+// entries, or has ended. A count that fails (0 or less) then always fails
+// before anything is written, with its own lines alone, as when it ran
+// first; and a package of one entry is counted to its end first.
+constexpr int kHeadStart = 2;
+
+// What the counting pass tells the extraction pass, from its own thread.
+class CountShare {
+ public:
+  // Counting side: one more entry read.
+  void Counted() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (++counted_ == kHeadStart) changed_.notify_all();
+  }
+  // Counting side: the pass is over, with this result.
+  void Finish(int result) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    result_ = result;
+    changed_.notify_all();
+  }
+  bool StopWanted() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return stop_;
+  }
+
+  // Extraction side: asks the pass to stop at its next entry.
+  void Stop() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stop_ = true;
+  }
+  // Waits for the head start; the result when the pass ended before it.
+  std::optional<int> AwaitHeadStart() const {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return counted_ >= kHeadStart || result_.has_value(); });
+    return result_;
+  }
+  // The result, once the pass is over.
+  std::optional<int> Result() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return result_;
+  }
+  int AwaitResult() const {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return result_.has_value(); });
+    return *result_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  mutable std::condition_variable changed_;
+  int counted_ = 0;
+  std::optional<int> result_;
+  bool stop_ = false;
+};
+
+// Reads every header of an opened reader and skips its data; the number of
+// entries read before the end or before the first header that does not read
+// cleanly. Skipping still decompresses; its result is not needed, since a
+// damaged entry shows at the next header read, which ends the count. Ends
+// early, at the next entry, when `share` asks it to.
+int CountEntries(archive* reader, CountShare& share) {
+  int count = 0;
+  archive_entry* entry = nullptr;
+  while (!share.StopWanted() && archive_read_next_header(reader, &entry) == ARCHIVE_OK) {
+    ++count;
+    share.Counted();
+    archive_read_data_skip(reader);
+  }
+  return count;
+}
+
+// The package opened for the counting pass; null, with a log line, when it
+// cannot be.
+UniqueReadArchive OpenForCounting(const ustring& source) {
+  UniqueReadArchive reader(archive_read_new());
+  if (!reader) {
+    Logger::LogMsg(Logger::L_ERR, kLogComp, "[ERROR] extractor(%d): Allocate archive failed\n",
+                   __LINE__);
+    return nullptr;
+  }
+  if (OpenWithAllFormats(reader.get(), source) != ARCHIVE_OK) {
+    Logger::LogMsg(Logger::L_ERR, kLogComp,
+                   "[ERROR] extractor(%d): archive_read_open_filename failed: '%s'\n", __LINE__,
+                   ErrorText(reader.get()));
+    return nullptr;
+  }
+  return reader;
+}
+
+// Runs the counting pass on a thread of its own. Going away, it asks the
+// pass to stop at its next entry and waits for the thread: none outlives it.
+class CountingThread {
+ public:
+  // Takes `reader` over once the thread runs; when no thread can be made
+  // (std::system_error), the caller still owns it.
+  CountingThread(UniqueReadArchive& reader, CountShare& share)
+      : share_(share), thread_(Run, reader.get(), std::ref(share)) {
+    reader.release();
+  }
+  ~CountingThread() {
+    share_.Stop();
+    thread_.join();
+  }
+  CountingThread(const CountingThread&) = delete;
+  CountingThread& operator=(const CountingThread&) = delete;
+
+ private:
+  static void Run(archive* opened, CountShare& share) {
+    UniqueReadArchive reader(opened);
+    const ScopedUtf8Names utf8_names;
+    const int count = CountEntries(reader.get(), share);
+    reader.reset();  // the package is closed before the result is out
+    share.Finish(count);
+  }
+
+  CountShare& share_;
+  std::thread thread_;
+};
+
+// Whether this process may run on a second processor. On one, a counting
+// thread would only take turns with the extraction, so the passes run one
+// after the other.
+bool SecondProcessorAvailable() {
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) < 2) return false;
+  return sysconf(_SC_NPROCESSORS_ONLN) > 1;
+}
+
+// Sends UpdateProgress(total, step) for each written entry, in order, once
+// the counting pass has given the total (above 0, as the extraction pass
+// runs only after the head start); the steps written before are held until
+// then.
+class ProgressRelay {
+ public:
+  explicit ProgressRelay(const CountShare& count) : count_(count) {}
+
+  // One more entry written.
+  void Written() {
+    ++written_;
+    if (const std::optional<int> total = count_.Result()) SendUpTo(*total);
+  }
+  // Waits for the total and sends the steps still held. Called at the end,
+  // and before a failure is logged, so that the steps go out as the passes
+  // one after the other sent them; the counting pass, which does less work,
+  // is normally ahead, and nothing is awaited when no step is held.
+  void Complete() {
+    if (sent_ < written_) SendUpTo(count_.AwaitResult());
+  }
+
+ private:
+  void SendUpTo(int total) {
+    while (sent_ < written_) Notify_Adapter::GetInstance().UpdateProgress(total, ++sent_);
+  }
+
+  const CountShare& count_;
+  int written_ = 0;
+  int sent_ = 0;
+};
+
 // Stored names are relative to the archive's top; they are written below the
 // target. A hard link names another entry of the archive, so it is placed
 // there too rather than resolved against the working folder, below the
@@ -183,32 +349,38 @@ bool StaysInTarget(const ustring& target, const char* stored_name) {
 
 // Logs and refuses an entry that would be written anywhere but below the
 // target.
-bool PlaceIsSafe(archive_entry* entry, const ustring& target, const char* stored_name) {
+bool PlaceIsSafe(archive_entry* entry, const ustring& target, const char* stored_name,
+                 ProgressRelay& progress) {
   if (ReplacesTarget(entry, stored_name)) {
+    progress.Complete();
     Logger::LogMsg(Logger::L_ERR, kLogComp,
                    "[ERROR] extractor(%d): entry '%s' would replace the folder '%s'\n", __LINE__,
                    stored_name, target.c_str());
     return false;
   }
   if (!StaysInTarget(target, stored_name)) {
-    Logger::LogMsg(Logger::L_ERR, kLogComp,
-                   "[ERROR] extractor(%d): entry '%s' leads out of '%s' through a symbolic link\n",
-                   __LINE__, stored_name, target.c_str());
+    progress.Complete();
+    Logger::LogMsg(
+        Logger::L_ERR, kLogComp,
+        "[ERROR] extractor(%d): entry '%s' leads out of '%s' through a symbolic link\n", __LINE__,
+        stored_name, target.c_str());
     return false;
   }
   return true;
 }
 
 // Writes every entry of an opened reader; 0 once the end is reached.
-int WriteEntries(archive* reader, archive* writer, const ustring& target, int total) {
-  Notify_Adapter& adapter = Notify_Adapter::GetInstance();
+int WriteEntries(archive* reader, archive* writer, const ustring& target, ProgressRelay& progress) {
   const std::string real_target = RealPath(target);
-  int step = 0;
   for (;;) {
     archive_entry* entry = nullptr;
     const int header = archive_read_next_header(reader, &entry);
-    if (header == ARCHIVE_EOF) return 0;
+    if (header == ARCHIVE_EOF) {
+      progress.Complete();
+      return 0;
+    }
     if (header != ARCHIVE_OK) {
+      progress.Complete();
       Logger::LogMsg(Logger::L_ERR, kLogComp,
                      "[ERROR] extractor(%d): archive_read_next_header failed: '%s'\n", __LINE__,
                      ErrorText(reader));
@@ -216,26 +388,49 @@ int WriteEntries(archive* reader, archive* writer, const ustring& target, int to
     }
     const char* stored_name = archive_entry_pathname(entry);
     if (!stored_name) {
-      Logger::LogMsg(Logger::L_ERR, kLogComp, "[ERROR] extractor(%d): archive_entry_pathname failed",
-                     __LINE__);
+      progress.Complete();
+      Logger::LogMsg(Logger::L_ERR, kLogComp,
+                     "[ERROR] extractor(%d): archive_entry_pathname failed", __LINE__);
       return -1;
     }
-    if (!PlaceIsSafe(entry, target, stored_name)) return -1;
+    if (!PlaceIsSafe(entry, target, stored_name, progress)) return -1;
     PlaceBelowTarget(entry, target, real_target, stored_name);
     if (archive_read_extract2(reader, entry, writer) != ARCHIVE_OK) {
+      progress.Complete();
       Logger::LogMsg(Logger::L_ERR, kLogComp,
                      "[ERROR] extractor(%d): archive_read_extract2 failed: '%s'\n", __LINE__,
                      ExtractErrorText(writer, reader));
       return -1;
     }
-    adapter.UpdateProgress(total, ++step);
+    progress.Written();
     if (archive_write_finish_entry(writer) != ARCHIVE_OK) {
+      progress.Complete();
       Logger::LogMsg(Logger::L_ERR, kLogComp,
                      "[ERROR] extractor(%d): archive_write_finish_entry failed: '%s'\n", __LINE__,
                      ErrorText(writer));
       return -1;
     }
   }
+}
+
+// The extraction pass: sets up the reader and the disk writer and writes
+// every entry.
+int Unpack(const ustring& source, const ustring& target, ProgressRelay& progress) {
+  UniqueReadArchive reader(archive_read_new());
+  UniqueWriteArchive writer(archive_write_disk_new());
+  if (!reader || !writer) {
+    Logger::LogMsg(Logger::L_ERR, kLogComp, "[ERROR] extractor(%d): Allocate extractor failed\n",
+                   __LINE__);
+    return -1;
+  }
+  archive_write_disk_set_options(writer.get(), kWriteOptions);
+  if (OpenWithAllFormats(reader.get(), source) != ARCHIVE_OK) {
+    Logger::LogMsg(Logger::L_ERR, kLogComp,
+                   "[ERROR] extractor(%d): Failed to read file '%s' ('%s')\n", __LINE__,
+                   source.c_str(), ErrorText(reader.get()));
+    return -1;
+  }
+  return WriteEntries(reader.get(), writer.get(), target, progress);
 }
 
 }  // namespace
@@ -256,29 +451,34 @@ int Extractor::Extract() const {
                  __LINE__, source.c_str(), target.c_str());
   Notify_Adapter::GetInstance().UpdateDialogText(StrTable::LoadStr(StrTable::desc_lksp_env_preparing));
 
-  // A first pass only to count, so that progress can be shown as a fraction.
-  const int total = Count();
-  if (total <= 0) {
+  // A pass only to count, so that progress can be shown as a fraction. It
+  // opens the package first and, given a second processor, runs beside the
+  // extraction pass once it has a head start.
+  CountShare count;
+  UniqueReadArchive counter = OpenForCounting(source);
+  std::optional<CountingThread> counting;
+  if (counter && SecondProcessorAvailable()) {
+    try {
+      counting.emplace(counter, count);
+    } catch (const std::system_error& e) {
+      Logger::LogMsg(Logger::L_WARNING, kLogComp,
+                     "[WARNING] extractor(%d): no thread to count on (%s); counting first\n",
+                     __LINE__, e.what());
+    }
+  }
+  if (!counting) {
+    count.Finish(counter ? CountEntries(counter.get(), count) : -1);
+    counter.reset();
+  }
+  const std::optional<int> early = count.AwaitHeadStart();
+  if (early && *early <= 0) {
     Logger::LogMsg(Logger::L_ERR, kLogComp,
-                   "[ERROR] extractor(%d): Failed to calculate total file numbers, ret: %d\n", __LINE__,
-                   total);
+                   "[ERROR] extractor(%d): Failed to calculate total file numbers, ret: %d\n",
+                   __LINE__, *early);
     return -1;
   }
-
-  UniqueReadArchive reader(archive_read_new());
-  UniqueWriteArchive writer(archive_write_disk_new());
-  if (!reader || !writer) {
-    Logger::LogMsg(Logger::L_ERR, kLogComp, "[ERROR] extractor(%d): Allocate extractor failed\n",
-                   __LINE__);
-    return -1;
-  }
-  archive_write_disk_set_options(writer.get(), kWriteOptions);
-  if (OpenWithAllFormats(reader.get(), source) != ARCHIVE_OK) {
-    Logger::LogMsg(Logger::L_ERR, kLogComp, "[ERROR] extractor(%d): Failed to read file '%s' ('%s')\n",
-                   __LINE__, source.c_str(), ErrorText(reader.get()));
-    return -1;
-  }
-  return WriteEntries(reader.get(), writer.get(), target, total);
+  ProgressRelay progress(count);
+  return Unpack(source, target, progress);
 }
 
 int Extractor::Count() const {
@@ -287,27 +487,10 @@ int Extractor::Count() const {
     Logger::LogMsg(Logger::L_ERR, kLogComp, "[ERROR] extractor(%d): Invalid argument\n", __LINE__);
     return -1;
   }
-  UniqueReadArchive reader(archive_read_new());
-  if (!reader) {
-    Logger::LogMsg(Logger::L_ERR, kLogComp, "[ERROR] extractor(%d): Allocate archive failed\n",
-                   __LINE__);
-    return -1;
-  }
-  if (OpenWithAllFormats(reader.get(), source) != ARCHIVE_OK) {
-    Logger::LogMsg(Logger::L_ERR, kLogComp,
-                   "[ERROR] extractor(%d): archive_read_open_filename failed: '%s'\n", __LINE__,
-                   ErrorText(reader.get()));
-    return -1;
-  }
-  // Skipping still decompresses; its result is not needed, since a damaged
-  // entry shows at the next header read, which ends the count.
-  int count = 0;
-  archive_entry* entry = nullptr;
-  while (archive_read_next_header(reader.get(), &entry) == ARCHIVE_OK) {
-    ++count;
-    archive_read_data_skip(reader.get());
-  }
-  return count;
+  const UniqueReadArchive reader = OpenForCounting(source);
+  if (!reader) return -1;
+  CountShare share;
+  return CountEntries(reader.get(), share);
 }
 
 int Extractor::CheckSource() const {

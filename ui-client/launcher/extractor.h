@@ -25,7 +25,12 @@ class Extractor {
   // (pax records, zip's UTF-8 flag, 7z) is written in UTF-8 whatever the
   // locale's character set; other names as the bytes stored.
   // Sends the label text once, after the argument check, then
-  // UpdateProgress(total, n) after the n-th written entry.
+  // UpdateProgress(total, n) for the n-th written entry, where total is what
+  // Count() gives. Given a second processor the counting pass runs on a
+  // thread of its own beside the unpacking, which starts once the count has
+  // read two entries (or has ended); steps written before the total is known
+  // are sent, in order, as soon as it is. Calls and log lines are those of
+  // counting first and unpacking after; no thread outlives the call.
   // Returns 0 only when every entry was written and the end of the archive
   // was reached; -1 otherwise, with a log line. It stops at the first
   // failure and leaves what it wrote on disk: cleaning up is the caller's.
