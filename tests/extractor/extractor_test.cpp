@@ -39,6 +39,7 @@ using archivemaker::Hardlink;
 using archivemaker::Symlink;
 using testsupport::PathExists;
 using testsupport::ReadFile;
+using testsupport::ScopedEnv;
 using testsupport::ScopedUmask;
 using testsupport::TempDir;
 using testsupport::WriteFile;
@@ -435,6 +436,48 @@ TEST_F(ExtractorTest, EntryWithTruncatedDataIsReportedWithReason) {
                               DebugLine(package, target.path()),
                               std::string("[ERROR] extractor(N): archive_read_extract2 failed: '") +
                                   row.reason + "'"}));
+  }
+}
+
+// The error number tells a full disk from a damaged archive; a run that
+// succeeds gives none.
+TEST_F(ExtractorTest, LastErrnoTellsAFullDiskFromADamagedArchive) {
+  struct Row {
+    const char* name;
+    std::string folder;  // where the target goes; empty: not available here
+    std::string bytes;   // of the package
+    int result;
+    int error;
+  };
+  const char* small_fs = std::getenv("LARKSPAN_TEST_SMALL_FS");
+  const std::string truncated =
+      archivemaker::Build(kTar, {File("a", "a"), File("big", archivemaker::NoiseBytes(400000, 3))});
+  const TempDir folders;
+  const Row rows[] = {
+      {"complete", folders.path(), archivemaker::Build(kTar, {File("a", "a")}), 0, 0},
+      {"truncated data", folders.path(), truncated.substr(0, truncated.size() / 2), -1,
+       -1 /* libarchive's ARCHIVE_ERRNO_MISC */},
+      {"full disk", small_fs && *small_fs ? small_fs : "",
+       archivemaker::Build(kTar, {File("a", "a"), File("big", archivemaker::NoiseBytes(8 << 20, 5))}), -1,
+       ENOSPC},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.folder.empty()) {
+      std::cout << "[  SKIPPED ] " << row.name << ": LARKSPAN_TEST_SMALL_FS names no small file system\n";
+      continue;
+    }
+    std::unique_ptr<TempDir> target;
+    {
+      ScopedEnv tmpdir("TMPDIR", row.folder);
+      target = std::make_unique<TempDir>("target");
+    }
+    ASSERT_FALSE(target->path().empty());
+    Extractor extractor;
+    extractor.SetSource(WritePackage(row.bytes).c_str());
+    extractor.SetTarget(target->path().c_str());
+    EXPECT_EQ(extractor.Extract(), row.result);
+    EXPECT_EQ(extractor.LastErrno(), row.error);
   }
 }
 

@@ -369,8 +369,11 @@ bool PlaceIsSafe(archive_entry* entry, const ustring& target, const char* stored
   return true;
 }
 
-// Writes every entry of an opened reader; 0 once the end is reached.
-int WriteEntries(archive* reader, archive* writer, const ustring& target, ProgressRelay& progress) {
+// Writes every entry of an opened reader; 0 once the end is reached. A
+// failure of the reader or the writer leaves its error number in *error;
+// archive_read_extract2 hands a failed write on to the reader, with the
+// writer's number, and clears the writer.
+int WriteEntries(archive* reader, archive* writer, const ustring& target, ProgressRelay& progress, int* error) {
   const std::string real_target = RealPath(target);
   for (;;) {
     archive_entry* entry = nullptr;
@@ -381,6 +384,7 @@ int WriteEntries(archive* reader, archive* writer, const ustring& target, Progre
     }
     if (header != ARCHIVE_OK) {
       progress.Complete();
+      *error = archive_errno(reader);
       Logger::LogMsg(Logger::L_ERR, kLogComp,
                      "[ERROR] extractor(%d): archive_read_next_header failed: '%s'\n", __LINE__,
                      ErrorText(reader));
@@ -397,6 +401,7 @@ int WriteEntries(archive* reader, archive* writer, const ustring& target, Progre
     PlaceBelowTarget(entry, target, real_target, stored_name);
     if (archive_read_extract2(reader, entry, writer) != ARCHIVE_OK) {
       progress.Complete();
+      *error = archive_errno(reader);
       Logger::LogMsg(Logger::L_ERR, kLogComp,
                      "[ERROR] extractor(%d): archive_read_extract2 failed: '%s'\n", __LINE__,
                      ExtractErrorText(writer, reader));
@@ -405,6 +410,7 @@ int WriteEntries(archive* reader, archive* writer, const ustring& target, Progre
     progress.Written();
     if (archive_write_finish_entry(writer) != ARCHIVE_OK) {
       progress.Complete();
+      *error = archive_errno(writer);
       Logger::LogMsg(Logger::L_ERR, kLogComp,
                      "[ERROR] extractor(%d): archive_write_finish_entry failed: '%s'\n", __LINE__,
                      ErrorText(writer));
@@ -415,7 +421,8 @@ int WriteEntries(archive* reader, archive* writer, const ustring& target, Progre
 
 // The extraction pass: sets up the reader and the disk writer and writes
 // every entry.
-int Unpack(const ustring& source, const ustring& target, ProgressRelay& progress) {
+// Unpacks the opened archive below target; *error as WriteEntries leaves it.
+int Unpack(const ustring& source, const ustring& target, ProgressRelay& progress, int* error) {
   UniqueReadArchive reader(archive_read_new());
   UniqueWriteArchive writer(archive_write_disk_new());
   if (!reader || !writer) {
@@ -430,7 +437,7 @@ int Unpack(const ustring& source, const ustring& target, ProgressRelay& progress
                    source.c_str(), ErrorText(reader.get()));
     return -1;
   }
-  return WriteEntries(reader.get(), writer.get(), target, progress);
+  return WriteEntries(reader.get(), writer.get(), target, progress, error);
 }
 
 }  // namespace
@@ -441,8 +448,9 @@ void Extractor::SetSource(const ustring& source) { this->source = source; }
 
 void Extractor::SetTarget(const ustring& target) { this->target = target; }
 
-int Extractor::Extract() const {
+int Extractor::Extract() {
   const ScopedUtf8Names utf8_names;
+  last_errno = 0;
   if (source.empty() || target.empty()) {
     Logger::LogMsg(Logger::L_ERR, kLogComp, "[ERROR] extractor(%d): Invalid Argument\n", __LINE__);
     return -1;
@@ -478,8 +486,10 @@ int Extractor::Extract() const {
     return -1;
   }
   ProgressRelay progress(count);
-  return Unpack(source, target, progress);
+  return Unpack(source, target, progress, &last_errno);
 }
+
+int Extractor::LastErrno() const { return last_errno; }
 
 int Extractor::Count() const {
   const ScopedUtf8Names utf8_names;

@@ -34,7 +34,14 @@ class Extractor {
   // Returns 0 only when every entry was written and the end of the archive
   // was reached; -1 otherwise, with a log line. It stops at the first
   // failure and leaves what it wrote on disk: cleaning up is the caller's.
-  int Extract() const;
+  int Extract();
+
+  // The error number (archive_errno) of the failure that stopped the last
+  // Extract while it read or wrote the entries: what the writer met (ENOSPC
+  // for a full disk, EDQUOT for a full quota), or the reader's own for a
+  // damaged archive. 0 after a success, and after a failure before the
+  // entries or of a refused entry.
+  int LastErrno() const;
 
   // Whether the source can be unpacked at all: a regular file the user can
   // read (opened without blocking, so a FIFO in its place cannot hold the
@@ -51,4 +58,5 @@ class Extractor {
  private:
   ustring target;
   ustring source;
+  int last_errno = 0;
 };
