@@ -43,6 +43,9 @@ class Trace {
 struct FakeScript {
   bool need_upgrade = false;
   int upgrade_result = 0;
+  // What the service tells about a failed installation.
+  Service::FailureReason failure_reason = Service::FailureReason::kOther;
+  bool client_installed = true;
   // Runs inside HandlePackageUpgrade on the worker thread, in place of the
   // extraction (it may report through Notify_Adapter like the extractor).
   std::function<void()> during_upgrade;
@@ -66,6 +69,8 @@ class FakeService : public Service {
     if (script_.during_upgrade) script_.during_upgrade();
     return script_.upgrade_result;
   }
+  FailureReason LastFailureReason() const override { return script_.failure_reason; }
+  bool ClientInstalled() override { return script_.client_installed; }
   void PostUpgrade() override {
     trace_->Add("PostUpgrade");
     if (script_.during_post_upgrade) script_.during_post_upgrade();

@@ -181,6 +181,10 @@ class InstallStates : public InstallTest {
     const ProbeRun run = Install();
     ASSERT_EQ(run.exit_code, 0);
     EXPECT_EQ(run.values.at("result"), std::to_string(c.result));
+    // None of these failures is a full disk.
+    if (c.result != kInstalled) {
+      EXPECT_EQ(run.values.at("reason"), "other");
+    }
     EXPECT_EQ(ServiceLines(run.log), Expand(c.lines));
     Check(c.ends);
   }
@@ -369,6 +373,8 @@ TEST_F(InstallTest, UnusablePackageLeavesTheClientAndTheCopyAlone) {
     const ProbeRun run = Install();
     ASSERT_EQ(run.exit_code, 0);
     EXPECT_EQ(run.values.at("result"), "-1");
+    EXPECT_EQ(run.values.at("reason"), "other");
+    EXPECT_EQ(run.values.at("client_installed"), "1");
     EXPECT_TRUE(ServiceLines(run.log).empty());
     EXPECT_EQ(testsupport::UnitLines(run.log, {"extractor"}).size(), 1u) << "why, in one line";
     EXPECT_TRUE(client->Signal(0)) << "the client was stopped";
@@ -468,6 +474,8 @@ TEST_F(InstallTest, PackageThatDoesNotFitRollsBackToTheOldCopy) {
   const ProbeRun run = servicetest::RunProbe(root_ + "/bin", home, "install");
   ASSERT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.values.at("result"), "-1");
+  EXPECT_EQ(run.values.at("reason"), "out_of_space");
+  EXPECT_EQ(run.values.at("client_installed"), "1");
   const std::vector<std::string> expected = {
       kLocalAppdata, "[DEBUG] linux/linux-service(N): pid file '" + home +
                          "/.Larkspan/ui.pid' does not exist, no need to terminate",

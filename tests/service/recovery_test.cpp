@@ -379,6 +379,7 @@ struct CleanFailureCase {
   const char* package;  // of the failing run: "new", "new-damaged", "ro-damaged"
   const char* command;  // of the failing run
   Left left;
+  const char* reason;  // as the failing run gives it
 };
 
 // Failures that are no interruption: the run ends normally with -1 and a
@@ -388,13 +389,16 @@ TEST_F(RecoveryTest, CleanFailuresLeaveACompleteCopyThatTheNextStartReplaces) {
   SKIP_IF_ROOT();
   ASSERT_NO_FATAL_FAILURE(MakeReadOnlyFolderPackage());
   const CleanFailureCase cases[] = {
-      {"damaged_first_installation", Home::kEmpty, "new-damaged", "install", Left::kNoCopy},
+      {"damaged_first_installation", Home::kEmpty, "new-damaged", "install", Left::kNoCopy,
+       "other"},
       {"damaged_with_read_only_folder_first_installation", Home::kEmpty, "ro-damaged", "install",
-       Left::kNoCopy},
+       Left::kNoCopy, "other"},
       {"damaged_with_read_only_folder_over_old_copy", Home::kOldCopy, "ro-damaged", "install",
-       Left::kOldCopy},
+       Left::kOldCopy, "other"},
       {"flush_of_the_new_copy_fails", Home::kOldCopy, "new", "install-failing-syncfs",
-       Left::kOldCopy},
+       Left::kOldCopy, "other"},
+      {"flush_of_the_new_copy_finds_the_disk_full", Home::kOldCopy, "new", "install-full-syncfs",
+       Left::kOldCopy, "out_of_space"},
   };
   for (const CleanFailureCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -406,6 +410,8 @@ TEST_F(RecoveryTest, CleanFailuresLeaveACompleteCopyThatTheNextStartReplaces) {
       continue;
     }
     EXPECT_EQ(failed.values["result"], "-1");
+    EXPECT_EQ(failed.values["reason"], c.reason);
+    EXPECT_EQ(failed.values["client_installed"], c.left == Left::kOldCopy ? "1" : "0");
     if (c.left == Left::kOldCopy) {
       ExpectSettled(Ends::kOldCopy);
     } else {

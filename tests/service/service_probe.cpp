@@ -5,11 +5,15 @@
 //
 //   service_probe paths     the six path getters
 //   service_probe versions  PreUpgrade, then both records and IsNeedUpgrade
-//   service_probe install   HandlePackageUpgrade
+//   service_probe install   HandlePackageUpgrade; after a failure also its
+//                           reason (out_of_space or other) and whether the
+//                           client program is installed (0 or 1)
 //   service_probe install-failing-syncfs
 //                           the same, with syncfs failing with EIO as after a
 //                           write-back error; exits with 3 when seccomp
 //                           filters are not available here
+//   service_probe install-full-syncfs
+//                           the same, with syncfs failing with ENOSPC
 #include <QCoreApplication>
 
 #include <cerrno>
@@ -59,13 +63,21 @@ bool RunCommand(const std::string& command) {
     service.PreUpgrade();
     service.PrintVersions();
     std::printf("need_upgrade=%d\n", service.IsNeedUpgrade() ? 1 : 0);
-  } else if (command == "install" || command == "install-failing-syncfs") {
+  } else if (command == "install" || command == "install-failing-syncfs" ||
+             command == "install-full-syncfs") {
+    const int syncfs_error = command == "install-full-syncfs" ? ENOSPC : EIO;
     if (command != "install" &&
-        !servicetest::InstallSyscallFilter({servicetest::FailSyncfs(EIO)})) {
+        !servicetest::InstallSyscallFilter({servicetest::FailSyncfs(syncfs_error)})) {
       std::exit(servicetest::kSandboxUnavailable);
     }
     ProbeService service;
-    std::printf("result=%d\n", service.HandlePackageUpgrade());
+    const int result = service.HandlePackageUpgrade();
+    std::printf("result=%d\n", result);
+    if (result != 0) {
+      const bool full = service.LastFailureReason() == Service::FailureReason::kOutOfSpace;
+      std::printf("reason=%s\n", full ? "out_of_space" : "other");
+      std::printf("client_installed=%d\n", service.ClientInstalled() ? 1 : 0);
+    }
   } else {
     return false;
   }

@@ -98,9 +98,9 @@ ustring GetInstallRecordPath(const ustring& app_dir) {
   return app_dir + ".installing";
 }
 
-// Records the step before taking it. False (logged) when the record cannot
-// be written: the step must not be taken then, since a run that died in it
-// could not be repaired.
+// Records the step before taking it. False (logged, errno as the write left
+// it) when the record cannot be written: the step must not be taken then,
+// since a run that died in it could not be repaired.
 bool RecordInstallStep(const ustring& app_dir, const char* step, int backup) {
   std::string text = std::string("step=") + step + "\n";
   if (backup >= 0) text += "backup=" + std::to_string(backup) + "\n";
@@ -115,6 +115,7 @@ bool RecordInstallStep(const ustring& app_dir, const char* step, int backup) {
   Logger::LogMsg(Logger::L_ERR, kComponent,
                  "[ERROR] cloud-service(%d): failed to write install record '%s': %s\n", __LINE__,
                  path.c_str(), strerror(err));
+  errno = err;
   return false;
 }
 
@@ -204,13 +205,15 @@ bool RestoreCompleteCopy(const ustring& app_dir, const InstallRecord& record) {
 }
 
 // Flushes the new copy to the disk before the old one may go. False
-// (logged) when the file system reports that it could not.
+// (logged, errno as the flush left it) when the file system reports that it
+// could not.
 bool FlushCopy(const ustring& app_dir) {
   if (SyncFileSystem(app_dir) == 0) return true;
   const int err = errno;
   Logger::LogMsg(Logger::L_ERR, kComponent,
                  "[ERROR] cloud-service(%d): failed to flush '%s' to disk: %s\n", __LINE__,
                  app_dir.c_str(), strerror(err));
+  errno = err;
   return false;
 }
 
@@ -356,6 +359,7 @@ int Service::PrepareUserEnv() {
   const ustring app_dir = per_user_install_path;
   ustring backup_dir;
   int tries = 0;
+  failure_reason = FailureReason::kOther;
 
   InstallRecord unfinished;
   if (ReadInstallRecord(app_dir, &unfinished) && !RestoreCompleteCopy(app_dir, unfinished)) {
@@ -366,6 +370,7 @@ int Service::PrepareUserEnv() {
     for (;;) {
       backup_dir = GetAppBackupDir(app_dir, tries);
       if (!RecordInstallStep(app_dir, kStepBackup, tries)) {
+        NoteWriteError(errno);
         ClearInstallRecord(app_dir);  // nothing was moved
         return -1;
       }
@@ -388,11 +393,13 @@ int Service::PrepareUserEnv() {
 
   const int backup = backup_dir.empty() ? -1 : tries;
   if (!RecordInstallStep(app_dir, kStepUnpack, backup)) {
+    NoteWriteError(errno);
     // Nothing is unpacked yet: only a moved old copy has to come back.
     if (backup >= 0) RollBack(app_dir, backup);
     return -1;
   }
   if (ExtractPackage() != 0 || !FlushCopy(app_dir)) {
+    NoteWriteError(errno);
     if (backup < 0) {
       Logger::LogMsg(Logger::L_ERR, kComponent,
                      "[ERROR] cloud-service(%d): Failed to extract package, and no old "
@@ -412,6 +419,7 @@ int Service::PrepareUserEnv() {
                  "[INFO] cloud-service(%d): user installation is ready, removing backup app\n",
                  __LINE__);
   if (!RecordInstallStep(app_dir, kStepCleanup, tries)) {
+    NoteWriteError(errno);
     RollBack(app_dir, backup);
     return -1;
   }
@@ -428,9 +436,11 @@ int Service::ExtractPackage() {
   // another disk, the link's target, so that the link stays.
   const ustring target = per_user_install_path;
   if (FSMKDir(target, true) < 0) {
+    const int err = errno;
     Logger::LogMsg(Logger::L_ERR, kComponent,
                    "[ERROR] cloud-service(%d): failed to create folder: '%s'\n", __LINE__,
                    target.c_str());
+    errno = err;
     return -1;
   }
   Logger::LogMsg(Logger::L_INFO, kComponent,
@@ -439,7 +449,11 @@ int Service::ExtractPackage() {
   Extractor extractor;
   extractor.SetSource(package);
   extractor.SetTarget(target);
-  return extractor.Extract();
+  if (extractor.Extract() != 0) {
+    errno = extractor.LastErrno();
+    return -1;
+  }
+  return 0;
 }
 
 void Service::RemoveAgedFolders() {
@@ -450,6 +464,14 @@ void Service::RemoveAgedFolders() {
                  "[INFO] cloud-service(%d): removing aged app folder %s\n", __LINE__,
                  aged.c_str());
   FSRemoveForce(aged);
+}
+
+Service::FailureReason Service::LastFailureReason() const {
+  return failure_reason;
+}
+
+void Service::NoteWriteError(int err) {
+  if (err == ENOSPC || err == EDQUOT) failure_reason = FailureReason::kOutOfSpace;
 }
 
 ustring Service::GetPackagePath() {

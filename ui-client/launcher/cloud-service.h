@@ -13,6 +13,12 @@
 
 class Service {
  public:
+  // Why an installation failed, as far as the user can act on it.
+  enum class FailureReason {
+    kOutOfSpace,  // ENOSPC or EDQUOT while writing the new copy or its record
+    kOther,
+  };
+
   virtual ~Service();
 
   // Stops the user's running client, if any.
@@ -28,6 +34,14 @@ class Service {
   virtual void PreUpgrade() = 0;
   // Whether an installation is needed; relies on PreUpgrade having run.
   virtual bool IsNeedUpgrade() = 0;
+  // Why the last HandlePackageUpgrade that returned -1 failed: out of space
+  // when the unpacking, the flush of the new copy or a write of the
+  // installation record met a full disk or quota; kOther for every other
+  // failure (a package that cannot be read included).
+  virtual FailureReason LastFailureReason() const;
+  // Whether the user's copy holds the client program now: after a failure,
+  // whether the previous version is still there to be started.
+  virtual bool ClientInstalled() = 0;
 
   // Removes HOME/.Larkspan/app, a folder of an older layout. Logs its path on
   // every call; a missing folder or a failed removal is not reported.
@@ -66,7 +80,8 @@ class Service {
   // Makes the application folder (per_user_install_path, and missing
   // parents) and unpacks ROOT/package/larkspan.kpk into it. 0 on success,
   // -1 when the folder cannot be made, otherwise the extractor's result. A
-  // failed extraction leaves what it wrote.
+  // failed extraction leaves what it wrote, and errno as the extractor's
+  // LastErrno.
   virtual int ExtractPackage();
   // Fills source_version from HOME/.Larkspan/Larkspan.app/INFO. A missing
   // file is logged and leaves the record as it was; absent keys leave their
@@ -113,10 +128,15 @@ class Service {
   virtual bool PackageUsable();
   // ROOT/package/larkspan.kpk.
   static ustring GetPackagePath();
+  // Notes the error number of a failed write of the installation; a full
+  // disk or quota makes the failure's reason kOutOfSpace until the next
+  // PrepareUserEnv.
+  void NoteWriteError(int err);
 
   int timeout;
   ustring per_user_install_path;
   UniqueFd install_lock;
   VersionInfo target_version;
   VersionInfo source_version;
+  FailureReason failure_reason = FailureReason::kOther;
 };

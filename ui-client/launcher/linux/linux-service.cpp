@@ -263,6 +263,8 @@ bool LinuxService::PerUserBinPathExist() {
   return access(program.c_str(), F_OK) == 0;
 }
 
+bool LinuxService::ClientInstalled() { return PerUserBinPathExist(); }
+
 void LinuxService::StopService() {
   const ustring pid_file = GetUserLarkspanInstallPath() + "/ui.pid";
   Config config;

@@ -32,6 +32,8 @@ class LinuxService : public Service {
   // missing. Build numbers are read like atoi
   // (leading digits; none gives 0), clamped to the range of int.
   bool IsNeedUpgrade() override;
+  // Whether the client program is installed (PerUserBinPathExist).
+  bool ClientInstalled() override;
 
   // One process-wide instance, made on first use; the upgrade job does not
   // use it.
