@@ -65,10 +65,12 @@ const NamedRow kNamedRows[] = {
     {452, "app_name", "Larkspan Drive"},
     {640, "desc_lksp_env_preparation_done_drive", "%1 is ready."},
     {651, "recently_changed_title", "Recently changed"},
+    {652, "upgrade_failed_previous_kept", "The previous version remains installed and is being started."},
+    {653, "upgrade_failed_nothing_installed", "Larkspan Drive is not installed and cannot be started."},
 };
 
 TEST(StrTableTest, NamedRowsHaveTheirKeysAndTexts) {
-  static_assert(StrTable::app_name == 452 && StrTable::recently_changed_title == 651);
+  static_assert(StrTable::app_name == 452 && StrTable::upgrade_failed_nothing_installed == 653);
   for (const NamedRow& row : kNamedRows) {
     SCOPED_TRACE(row.key);
     EXPECT_EQ(StrTable::LookupStrID(row.key), row.id);
@@ -118,7 +120,7 @@ TEST(StrTableTest, KeysAreUniqueIgnoringCaseAndWellFormed) {
 }
 
 TEST(StrTableTest, DefaultTextsShareAsCatalogued) {
-  EXPECT_EQ(DistinctDefaultTexts().size(), 598);
+  EXPECT_EQ(DistinctDefaultTexts().size(), 600);
 
   int distinct_with_placeholders = 0;
   int ids_with_zero_width_space = 0;

@@ -2993,5 +2993,15 @@
         <comment></comment>
         <translation>最近更改</translation>
     </message>
+    <message>
+        <source>The previous version remains installed and is being started.</source>
+        <comment></comment>
+        <translation>之前的版本仍保留安装，正在启动。</translation>
+    </message>
+    <message>
+        <source>Larkspan Drive is not installed and cannot be started.</source>
+        <comment></comment>
+        <translation>Larkspan Drive 未安装，无法启动。</translation>
+    </message>
 </context>
 </TS>

@@ -2993,5 +2993,15 @@
         <comment></comment>
         <translation>最近變更</translation>
     </message>
+    <message>
+        <source>The previous version remains installed and is being started.</source>
+        <comment></comment>
+        <translation>先前的版本仍保留安裝，正在啟動。</translation>
+    </message>
+    <message>
+        <source>Larkspan Drive is not installed and cannot be started.</source>
+        <comment></comment>
+        <translation>Larkspan Drive 未安裝，無法啟動。</translation>
+    </message>
 </context>
 </TS>

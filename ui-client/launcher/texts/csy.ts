@@ -2993,5 +2993,15 @@
         <comment></comment>
         <translation>Nedávno změněné</translation>
     </message>
+    <message>
+        <source>The previous version remains installed and is being started.</source>
+        <comment></comment>
+        <translation>Předchozí verze zůstává nainstalována a spouští se.</translation>
+    </message>
+    <message>
+        <source>Larkspan Drive is not installed and cannot be started.</source>
+        <comment></comment>
+        <translation>Aplikace Larkspan Drive není nainstalována a nelze ji spustit.</translation>
+    </message>
 </context>
 </TS>

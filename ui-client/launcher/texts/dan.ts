@@ -2993,5 +2993,15 @@
         <comment></comment>
         <translation>Senest ændret</translation>
     </message>
+    <message>
+        <source>The previous version remains installed and is being started.</source>
+        <comment></comment>
+        <translation>Den tidligere version er stadig installeret og startes.</translation>
+    </message>
+    <message>
+        <source>Larkspan Drive is not installed and cannot be started.</source>
+        <comment></comment>
+        <translation>Larkspan Drive er ikke installeret og kan ikke startes.</translation>
+    </message>
 </context>
 </TS>

@@ -2993,5 +2993,15 @@
         <comment></comment>
         <translation>Recently changed</translation>
     </message>
+    <message>
+        <source>The previous version remains installed and is being started.</source>
+        <comment></comment>
+        <translation>The previous version remains installed and is being started.</translation>
+    </message>
+    <message>
+        <source>Larkspan Drive is not installed and cannot be started.</source>
+        <comment></comment>
+        <translation>Larkspan Drive is not installed and cannot be started.</translation>
+    </message>
 </context>
 </TS>

@@ -2993,5 +2993,15 @@
         <comment></comment>
         <translation>Modifiés récemment</translation>
     </message>
+    <message>
+        <source>The previous version remains installed and is being started.</source>
+        <comment></comment>
+        <translation>La version précédente reste installée et est en cours de démarrage.</translation>
+    </message>
+    <message>
+        <source>Larkspan Drive is not installed and cannot be started.</source>
+        <comment></comment>
+        <translation>Larkspan Drive n&apos;est pas installé et ne peut pas être démarré.</translation>
+    </message>
 </context>
 </TS>

@@ -2993,5 +2993,15 @@
         <comment></comment>
         <translation>Kürzlich geändert</translation>
     </message>
+    <message>
+        <source>The previous version remains installed and is being started.</source>
+        <comment></comment>
+        <translation>Die vorherige Version bleibt installiert und wird gestartet.</translation>
+    </message>
+    <message>
+        <source>Larkspan Drive is not installed and cannot be started.</source>
+        <comment></comment>
+        <translation>Larkspan Drive ist nicht installiert und kann nicht gestartet werden.</translation>
+    </message>
 </context>
 </TS>

@@ -2993,5 +2993,15 @@
         <comment></comment>
         <translation>Nemrég módosított</translation>
     </message>
+    <message>
+        <source>The previous version remains installed and is being started.</source>
+        <comment></comment>
+        <translation>Az előző verzió telepítve marad, és most elindul.</translation>
+    </message>
+    <message>
+        <source>Larkspan Drive is not installed and cannot be started.</source>
+        <comment></comment>
+        <translation>A Larkspan Drive nincs telepítve, ezért nem indítható el.</translation>
+    </message>
 </context>
 </TS>

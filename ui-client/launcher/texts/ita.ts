@@ -2993,5 +2993,15 @@
         <comment></comment>
         <translation>Modificati di recente</translation>
     </message>
+    <message>
+        <source>The previous version remains installed and is being started.</source>
+        <comment></comment>
+        <translation>La versione precedente resta installata e viene avviata.</translation>
+    </message>
+    <message>
+        <source>Larkspan Drive is not installed and cannot be started.</source>
+        <comment></comment>
+        <translation>Larkspan Drive non è installato e non può essere avviato.</translation>
+    </message>
 </context>
 </TS>

@@ -2993,5 +2993,15 @@
         <comment></comment>
         <translation>最近の変更</translation>
     </message>
+    <message>
+        <source>The previous version remains installed and is being started.</source>
+        <comment></comment>
+        <translation>以前のバージョンはインストールされたままで、起動中です。</translation>
+    </message>
+    <message>
+        <source>Larkspan Drive is not installed and cannot be started.</source>
+        <comment></comment>
+        <translation>Larkspan Driveはインストールされていないため、起動できません。</translation>
+    </message>
 </context>
 </TS>

@@ -2993,5 +2993,15 @@
         <comment></comment>
         <translation>최근 변경됨</translation>
     </message>
+    <message>
+        <source>The previous version remains installed and is being started.</source>
+        <comment></comment>
+        <translation>이전 버전이 설치된 상태로 유지되며 시작하는 중입니다.</translation>
+    </message>
+    <message>
+        <source>Larkspan Drive is not installed and cannot be started.</source>
+        <comment></comment>
+        <translation>Larkspan Drive가 설치되어 있지 않아 시작할 수 없습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -2993,5 +2993,15 @@
         <comment></comment>
         <translation>Recent gewijzigd</translation>
     </message>
+    <message>
+        <source>The previous version remains installed and is being started.</source>
+        <comment></comment>
+        <translation>De vorige versie blijft geïnstalleerd en wordt gestart.</translation>
+    </message>
+    <message>
+        <source>Larkspan Drive is not installed and cannot be started.</source>
+        <comment></comment>
+        <translation>Larkspan Drive is niet geïnstalleerd en kan niet worden gestart.</translation>
+    </message>
 </context>
 </TS>

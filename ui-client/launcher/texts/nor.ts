@@ -2993,5 +2993,15 @@
         <comment></comment>
         <translation>Nylig endret</translation>
     </message>
+    <message>
+        <source>The previous version remains installed and is being started.</source>
+        <comment></comment>
+        <translation>Den forrige versjonen er fortsatt installert og startes.</translation>
+    </message>
+    <message>
+        <source>Larkspan Drive is not installed and cannot be started.</source>
+        <comment></comment>
+        <translation>Larkspan Drive er ikke installert og kan ikke startes.</translation>
+    </message>
 </context>
 </TS>

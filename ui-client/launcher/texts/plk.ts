@@ -2993,5 +2993,15 @@
         <comment></comment>
         <translation>Ostatnio zmienione</translation>
     </message>
+    <message>
+        <source>The previous version remains installed and is being started.</source>
+        <comment></comment>
+        <translation>Poprzednia wersja pozostaje zainstalowana i jest uruchamiana.</translation>
+    </message>
+    <message>
+        <source>Larkspan Drive is not installed and cannot be started.</source>
+        <comment></comment>
+        <translation>Aplikacja Larkspan Drive nie jest zainstalowana i nie można jej uruchomić.</translation>
+    </message>
 </context>
 </TS>

@@ -2993,5 +2993,15 @@
         <comment></comment>
         <translation>Alterados recentemente</translation>
     </message>
+    <message>
+        <source>The previous version remains installed and is being started.</source>
+        <comment></comment>
+        <translation>A versão anterior continua instalada e está sendo iniciada.</translation>
+    </message>
+    <message>
+        <source>Larkspan Drive is not installed and cannot be started.</source>
+        <comment></comment>
+        <translation>O Larkspan Drive não está instalado e não pode ser iniciado.</translation>
+    </message>
 </context>
 </TS>

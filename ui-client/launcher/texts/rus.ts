@@ -2993,5 +2993,15 @@
         <comment></comment>
         <translation>Недавно измененные</translation>
     </message>
+    <message>
+        <source>The previous version remains installed and is being started.</source>
+        <comment></comment>
+        <translation>Предыдущая версия остаётся установленной и запускается.</translation>
+    </message>
+    <message>
+        <source>Larkspan Drive is not installed and cannot be started.</source>
+        <comment></comment>
+        <translation>Larkspan Drive не установлен и не может быть запущен.</translation>
+    </message>
 </context>
 </TS>

@@ -2993,5 +2993,15 @@
         <comment></comment>
         <translation>Modificados recientemente</translation>
     </message>
+    <message>
+        <source>The previous version remains installed and is being started.</source>
+        <comment></comment>
+        <translation>La versión anterior sigue instalada y se está iniciando.</translation>
+    </message>
+    <message>
+        <source>Larkspan Drive is not installed and cannot be started.</source>
+        <comment></comment>
+        <translation>Larkspan Drive no está instalado y no se puede iniciar.</translation>
+    </message>
 </context>
 </TS>

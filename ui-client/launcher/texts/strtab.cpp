@@ -740,6 +740,8 @@ constexpr Entry kEntries[] = {
     // 650
     STR_ENTRY(history_file, "File"),
     STR_ENTRY(recently_changed_title, "Recently changed"),
+    STR_ENTRY(upgrade_failed_previous_kept, "The previous version remains installed and is being started."),
+    STR_ENTRY(upgrade_failed_nothing_installed, "Larkspan Drive is not installed and cannot be started."),
 };
 
 #undef STR_ENTRY

@@ -9,7 +9,7 @@
 
 namespace StrTable {
 
-// The ids, 0 to 651. Their order is fixed: catalogues and callers rely on the
+// The ids, 0 to 653. Their order is fixed: catalogues and callers rely on the
 // numbers, so new texts go nowhere but the end.
 enum StringID {
   // 0
@@ -271,11 +271,11 @@ enum StringID {
   msg_startup, wizard_enable_on_demand_sync_failed, quick_mode_finish_page_title, err_otp_enforced,
   manage_option_enable_startup_drive, wizard_setup_repeat_warning_desc,
   // 650
-  history_file, recently_changed_title
+  history_file, recently_changed_title, upgrade_failed_previous_kept, upgrade_failed_nothing_installed
 };
 
-constexpr unsigned int NUM_STRING_IDS = 652;
-static_assert(recently_changed_title + 1 == NUM_STRING_IDS, "one enumerator per id");
+constexpr unsigned int NUM_STRING_IDS = 654;
+static_assert(upgrade_failed_nothing_installed + 1 == NUM_STRING_IDS, "one enumerator per id");
 
 // Fills the key and default-text tables. Must run before the first LoadStr or
 // LookupStrID; calling it again sets the same values.
@@ -284,7 +284,7 @@ void InitStrTable();
 // The text of `id` in the installed language: the catalogue's translation of
 // the default text, or the default text itself when no installed catalogue
 // holds it. In the result the two-character sequences backslash-n and
-// backslash-t become a line feed and a tab. An id outside 0 to 651, or any id
+// backslash-t become a line feed and a tab. An id outside 0 to 653, or any id
 // before InitStrTable, gives an empty string.
 QString LoadStr(int id);
 
@@ -293,7 +293,7 @@ QString LoadStr(int id);
 int LookupStrID(QString strKey);
 
 // The raw table entries of `id`: its key and its English default text, as
-// stored (no translation, no escape expansion). Null outside 0 to 651 and
+// stored (no translation, no escape expansion). Null outside 0 to 653 and
 // before InitStrTable.
 const char* GetKey(int id);
 const char* GetDefaultText(int id);

@@ -2993,5 +2993,15 @@
         <comment></comment>
         <translation>Nyligen ändrade</translation>
     </message>
+    <message>
+        <source>The previous version remains installed and is being started.</source>
+        <comment></comment>
+        <translation>Den tidigare versionen är fortfarande installerad och startas.</translation>
+    </message>
+    <message>
+        <source>Larkspan Drive is not installed and cannot be started.</source>
+        <comment></comment>
+        <translation>Larkspan Drive är inte installerat och kan inte startas.</translation>
+    </message>
 </context>
 </TS>

@@ -2993,5 +2993,15 @@
         <comment></comment>
         <translation>Son değiştirilenler</translation>
     </message>
+    <message>
+        <source>The previous version remains installed and is being started.</source>
+        <comment></comment>
+        <translation>Önceki sürüm yüklü kalıyor ve başlatılıyor.</translation>
+    </message>
+    <message>
+        <source>Larkspan Drive is not installed and cannot be started.</source>
+        <comment></comment>
+        <translation>Larkspan Drive yüklü değil ve başlatılamıyor.</translation>
+    </message>
 </context>
 </TS>
