@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <memory>
@@ -196,6 +197,7 @@ TEST_P(LauncherBranchTest, DialogAndServiceSeeTheBranch) {
   EXPECT_TRUE(log_.Contains("): running")) << "first line of the job";
   EXPECT_TRUE(log_.Contains("): done")) << "last line of the job";
   EXPECT_EQ(log_.Count("removing aged app folder " + aged), 1);
+  EXPECT_EQ(log_.Count("told the user"), 0) << "offscreen, nobody is told";
 }
 
 const std::vector<std::string> kUpgradeCalls = {"PreUpgrade", "IsNeedUpgrade", "HandlePackageUpgrade", "PostUpgrade",
@@ -218,6 +220,132 @@ INSTANTIATE_TEST_SUITE_P(
                     "dialog: hide [Larkspan Drive is ready.] 100"},
                    0}),
     [](const ::testing::TestParamInfo<BranchCase>& info) { return std::string(info.param.name); });
+
+// --- a failure the user is told of ---------------------------------------------
+
+// The dialog's OK button, null before there is one.
+QPushButton* OkButton(ProcessingProgressDialog* dialog) { return dialog->findChild<QPushButton*>(); }
+
+struct FailureCase {
+  const char* name;
+  Service::FailureReason reason;
+  bool client_installed;
+  const char* text;
+  const char* log_reason;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class LauncherFailureTest : public LauncherTest, public ::testing::WithParamInterface<FailureCase> {};
+
+// The job finishes (the client is started) before anyone answers; the
+// report waits for OK, with the bar where it stopped.
+TEST_P(LauncherFailureTest, TellsWhyAndWhatRunsAndEndsOnOk) {
+  const FailureCase& c = GetParam();
+  FakeScript script;
+  script.need_upgrade = true;
+  script.upgrade_result = -1;
+  script.failure_reason = c.reason;
+  script.client_installed = c.client_installed;
+  script.during_upgrade = [] { Notify_Adapter::GetInstance().UpdateProgress(4, 3); };
+  auto launcher = MakeLauncher(script);
+  launcher->SetAnswerWait(std::chrono::minutes(5));
+  ProcessingProgressDialog* dialog = TheDialog();
+  DialogWatcher watcher(dialog, trace_);
+
+  struct Seen {
+    bool visible = false;
+    QString label;
+    QString button;
+    int value = -1;
+  } seen;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    QPushButton* ok = OkButton(dialog);
+    if (!ok || trace_->Count("PostUpgrade") == 0) return;
+    answer.stop();
+    seen = {dialog->isVisible() && ok->isVisible(), dialog->labelText(), ok->text(), dialog->value()};
+    trace_->Add("user: OK");
+    QTest::mouseClick(ok, Qt::LeftButton);
+  });
+  answer.start(10);
+  launcher->Run();
+  launcher->Start();
+  int exit_code = -1;
+  ASSERT_TRUE(RunEventLoopUntilQuit(&exit_code));
+
+  EXPECT_EQ(exit_code, 0);
+  EXPECT_TRUE(seen.visible);
+  EXPECT_EQ(seen.label, QString::fromUtf8(c.text));
+  EXPECT_EQ(seen.button, QString("OK"));
+  EXPECT_EQ(seen.value, 75) << "the bar stays where it stopped";
+  EXPECT_LT(trace_->IndexOf("PostUpgrade"), trace_->IndexOf("user: OK")) << "the client starts without waiting";
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(log_.Count("Failed to upgrade package"), 1);
+  EXPECT_EQ(log_.Count(std::string("[NOTE] launcher(")), 1);
+  EXPECT_EQ(log_.Count(std::string("told the user that the upgrade failed: ") + c.log_reason), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, LauncherFailureTest,
+    ::testing::Values(
+        FailureCase{"OutOfSpaceOldCopyKept", Service::FailureReason::kOutOfSpace, true,
+                    "There is not enough space on the local disk for Larkspan Drive.\n"
+                    "The previous version remains installed and is being started.",
+                    "out of space"},
+        FailureCase{"OtherOldCopyKept", Service::FailureReason::kOther, true,
+                    "Larkspan Drive could not be upgraded.\n"
+                    "The previous version remains installed and is being started.",
+                    "other failure"},
+        FailureCase{"OutOfSpaceFirstInstallation", Service::FailureReason::kOutOfSpace, false,
+                    "There is not enough space on the local disk for Larkspan Drive.\n"
+                    "Larkspan Drive is not installed and cannot be started.",
+                    "out of space"},
+        FailureCase{"OtherFirstInstallation", Service::FailureReason::kOther, false,
+                    "Larkspan Drive could not be upgraded.\n"
+                    "Larkspan Drive is not installed and cannot be started.",
+                    "other failure"}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+// Every answer ends the run with 0, and none before the job is done: the
+// job is held in the start of the client until the answer has come. (An end
+// asked for while no event loop runs would be lost, and the loop below would
+// run into its watchdog.)
+TEST_F(LauncherTest, EveryAnswerEndsTheRunOnceTheJobIsDone) {
+  struct Row {
+    const char* name;
+    std::function<void(ProcessingProgressDialog*)> answer;  // none: the wait runs out
+  };
+  const Row rows[] = {
+      {"OK", [](ProcessingProgressDialog* d) { QTest::mouseClick(OkButton(d), Qt::LeftButton); }},
+      {"close request", [](ProcessingProgressDialog* d) { d->close(); }},
+      {"Escape", [](ProcessingProgressDialog* d) { QTest::keyClick(d, Qt::Key_Escape); }},
+      {"no answer", nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto trace = std::make_shared<Trace>();
+    Gate gate;
+    FakeScript script;
+    script.need_upgrade = true;
+    script.upgrade_result = -1;
+    script.during_post_upgrade = [&gate] { gate.Wait(); };
+    Launcher launcher(new FakeService(script, trace));
+    OpenAtExit open_at_exit(gate);
+    launcher.SetAnswerWait(row.answer ? std::chrono::milliseconds(std::chrono::minutes(5)) : std::chrono::milliseconds(300));
+    ProcessingProgressDialog* dialog = TheDialog();
+    launcher.Run();
+    launcher.Start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return OkButton(dialog) && trace->Count("PostUpgrade") == 1; }, 10000));
+    if (row.answer) row.answer(dialog);
+    QTest::qWait(row.answer ? 50 : 600);  // an end would be processed by now
+    gate.Open();
+    int exit_code = -1;
+    ASSERT_TRUE(RunEventLoopUntilQuit(&exit_code));
+    EXPECT_EQ(exit_code, 0);
+    EXPECT_FALSE(dialog->isVisible());
+  }
+}
 
 // --- progress and the dialog's settings --------------------------------------
 

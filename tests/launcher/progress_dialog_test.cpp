@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -20,6 +21,7 @@
 
 #include "catalogue_list.h"
 #include "cloud-service.h"
+#include "launcher.h"
 #include "progress-dialog.h"
 #include "test_support.h"
 #include "texts/strtab.h"
@@ -103,14 +105,23 @@ TEST(ProgressDialogTest, IgnoresCloseRequestsAndEscape) {
 
 // --- Texts that fit -----------------------------------------------------------
 
-// Every text the dialog can show: preparing and ready, and the failure texts
-// of an installation that could not be done.
+// Every text the dialog can show while it shows progress: preparing and
+// ready; and the failure texts alone, as an earlier version showed them.
 const StrTable::StringID kDialogTexts[] = {
     StrTable::desc_lksp_env_preparing,
     StrTable::desc_lksp_env_preparation_done,
     StrTable::wizard_diskfull_sync_folder_warning,
     StrTable::upgrade_failed,
 };
+
+// The reports of a failed installation, for every reason and outcome, in the
+// language installed now.
+QStringList FailureReports() {
+  QStringList reports;
+  for (const Service::FailureReason reason : {Service::FailureReason::kOutOfSpace, Service::FailureReason::kOther})
+    for (const bool client_installed : {true, false}) reports << UpgradeFailureText(reason, client_installed);
+  return reports;
+}
 
 // The label's text, wrapped at its width, inside the label; the label and
 // the bar inside the dialog, one above the other.
@@ -129,6 +140,23 @@ void ExpectFits(const ProcessingProgressDialog& dialog, const QString& text) {
   EXPECT_TRUE(dialog.rect().contains(bar->geometry()));
   EXPECT_LE(label->geometry().bottom(), bar->geometry().top());
   EXPECT_EQ(dialog.width(), 400);
+  // The OK button of a failure report, whole and with its text, below the bar.
+  if (const QPushButton* ok = dialog.findChild<QPushButton*>()) {
+    EXPECT_TRUE(ok->isVisible());
+    EXPECT_TRUE(dialog.rect().contains(ok->geometry()));
+    EXPECT_LE(bar->geometry().bottom(), ok->geometry().top());
+    EXPECT_GE(ok->width(), ok->sizeHint().width()) << ok->text().toStdString();
+    EXPECT_GE(ok->height(), ok->sizeHint().height());
+  }
+}
+
+void ExpectEachFits(ProcessingProgressDialog& dialog, const QString& code, const QStringList& texts) {
+  for (const QString& text : texts) {
+    SCOPED_TRACE(code.toStdString() + ": " + text.toStdString());
+    dialog.setLabelText(text);
+    QCoreApplication::processEvents();
+    ExpectFits(dialog, text);
+  }
 }
 
 // Registered twice with CTest: at the platform's font DPI, and with
@@ -141,19 +169,18 @@ TEST(ProgressDialogFitTest, EveryTextOfEveryCatalogueFitsInsideTheDialog) {
   SCOPED_TRACE("font DPI " + std::to_string(dpi));
   ProcessingProgressDialog dialog;
   dialog.show();
+  ProcessingProgressDialog report;
   const QStringList catalogues = BuiltCatalogues();
   ASSERT_EQ(catalogues.size(), 20);
   for (const QString& code : catalogues) {
     std::unique_ptr<QTranslator> catalogue = LoadCatalogue(ResourcePath(code));
     ASSERT_NE(catalogue, nullptr) << code.toStdString();
     const InstalledTranslator installed(std::move(catalogue));
-    for (const StrTable::StringID id : kDialogTexts) {
-      const QString text = StrTable::LoadStr(id);
-      SCOPED_TRACE(code.toStdString() + ", id " + std::to_string(id) + ": " + text.toStdString());
-      dialog.setLabelText(text);
-      QCoreApplication::processEvents();
-      ExpectFits(dialog, text);
-    }
+    QStringList texts;
+    for (const StrTable::StringID id : kDialogTexts) texts << StrTable::LoadStr(id);
+    ExpectEachFits(dialog, code, texts);
+    report.ShowFailure(QString());  // a new button, with this catalogue's text
+    ExpectEachFits(report, code, FailureReports());
   }
   // The height follows the text both ways.
   dialog.setLabelText("OK");

@@ -1,6 +1,7 @@
 #include "launcher.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMetaObject>
 #include <climits>
 #include <limits>
@@ -11,6 +12,26 @@
 #include "log.h"
 #include "progress-dialog.h"
 #include "texts/strtab.h"
+
+namespace {
+
+// How long a failure stays on show without an answer.
+constexpr std::chrono::minutes kAnswerWait(5);
+
+const char* ReasonName(Service::FailureReason reason) {
+  return reason == Service::FailureReason::kOutOfSpace ? "out of space" : "other failure";
+}
+
+}  // namespace
+
+QString UpgradeFailureText(Service::FailureReason reason, bool client_installed) {
+  const StrTable::StringID failure = reason == Service::FailureReason::kOutOfSpace
+                                         ? StrTable::wizard_diskfull_sync_folder_warning
+                                         : StrTable::upgrade_failed;
+  const StrTable::StringID after =
+      client_installed ? StrTable::upgrade_failed_previous_kept : StrTable::upgrade_failed_nothing_installed;
+  return StrTable::LoadStr(failure) + "\n" + StrTable::LoadStr(after);
+}
 
 void HandlerThread::run() { exec(); }
 
@@ -47,6 +68,7 @@ void Worker::HandleServicce() {
     emit sigShowMsg();
     if (m_service->HandlePackageUpgrade() != 0) {
       Logger::LogMsg(Logger::L_ERR, "launcher_debug", "[ERROR] launcher(%d): Failed to upgrade package\n", __LINE__);
+      emit sigUpgradeFailed(m_service->LastFailureReason(), m_service->ClientInstalled());
     } else {
       emit sigUpdateProgress(100, 100);
       emit sigSetLabelText(StrTable::LoadStr(StrTable::desc_lksp_env_preparation_done));
@@ -60,7 +82,12 @@ void Worker::HandleServicce() {
 
 Launcher::Launcher() : Launcher(new LinuxService()) {}
 
-Launcher::Launcher(Service* service) : QObject(nullptr), m_worker(nullptr), m_progress(nullptr) {
+Launcher::Launcher(Service* service)
+    : QObject(nullptr),
+      m_worker(nullptr),
+      m_progress(nullptr),
+      m_answer_wait(QGuiApplication::platformName() == "offscreen" ? std::chrono::milliseconds(0) : kAnswerWait) {
+  qRegisterMetaType<Service::FailureReason>();
   m_worker = new Worker(service);
   m_progress = new ProcessingProgressDialog();
   m_progress->setCancelButton(nullptr);
@@ -69,6 +96,7 @@ Launcher::Launcher(Service* service) : QObject(nullptr), m_worker(nullptr), m_pr
   // toolkit would show it once its minimum duration has passed, so a slow
   // start with nothing to install would bring up "initializing" at 0%.
   m_progress->setMinimumDuration(std::numeric_limits<int>::max());
+  m_answer_timer.setSingleShot(true);
   ConnectSignals();
 }
 
@@ -84,6 +112,9 @@ void Launcher::ConnectSignals() {
   connect(m_worker, SIGNAL(sigServiceDone()), this, SLOT(LaunchDone()));
   connect(m_worker, SIGNAL(sigUpdateProgress(int, int)), this, SLOT(UpdateProgress(int, int)));
   connect(m_worker, SIGNAL(sigSetLabelText(QString)), this, SLOT(SetLabelText(QString)));
+  connect(m_worker, &Worker::sigUpgradeFailed, this, &Launcher::ShowFailure);
+  connect(m_progress, &ProcessingProgressDialog::canceled, this, &Launcher::FailureAnswered);
+  connect(&m_answer_timer, &QTimer::timeout, this, &Launcher::FailureAnswered);
   connect(&adapter, SIGNAL(sigUpdateProgress(int, int)), this, SLOT(UpdateProgress(int, int)));
   connect(&adapter, SIGNAL(sigUpdateDialogText(QString)), this, SLOT(SetLabelText(QString)));
 }
@@ -92,6 +123,8 @@ void Launcher::Run() { m_worker->StartThread(); }
 
 void Launcher::Start() { emit sigStart(); }
 
+void Launcher::SetAnswerWait(std::chrono::milliseconds wait) { m_answer_wait = wait; }
+
 void Launcher::LaunchDone() {
   if (m_value_depth > 0) {
     // Arrived from inside a nested setValue: finish once that call has
@@ -99,10 +132,32 @@ void Launcher::LaunchDone() {
     QMetaObject::invokeMethod(this, "LaunchDone", Qt::QueuedConnection);
     return;
   }
-  SetProgressValue(100);
-  m_progress->hide();
+  if (!m_failure_shown) SetProgressValue(100);
   m_worker->QuitThread();
   m_worker->JoinThread();
+  m_job_done = true;
+  if (m_failure_shown && !m_answered) return;  // FailureAnswered ends the run
+  Finish();
+}
+
+void Launcher::ShowFailure(Service::FailureReason reason, bool client_installed) {
+  if (m_answer_wait.count() <= 0) return;
+  m_failure_shown = true;
+  m_progress->ShowFailure(UpgradeFailureText(reason, client_installed));
+  m_answer_timer.start(m_answer_wait);
+  Logger::LogMsg(Logger::L_NOTICE, "launcher_debug", "[NOTE] launcher(%d): told the user that the upgrade failed: %s\n",
+                 __LINE__, ReasonName(reason));
+}
+
+void Launcher::FailureAnswered() {
+  if (m_answered) return;  // a close request can follow the OK
+  m_answer_timer.stop();
+  m_answered = true;
+  if (m_job_done) Finish();
+}
+
+void Launcher::Finish() {
+  m_progress->hide();
   QCoreApplication::quit();
 }
 

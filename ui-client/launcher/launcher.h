@@ -7,12 +7,23 @@
 // each delivered as a queued call on the receiver's thread.
 #pragma once
 
+#include <QMetaType>
 #include <QObject>
 #include <QString>
 #include <QThread>
+#include <QTimer>
+#include <chrono>
+
+#include "cloud-service.h"
 
 class ProcessingProgressDialog;
-class Service;
+
+Q_DECLARE_METATYPE(Service::FailureReason)
+
+// What the dialog tells the user after a failed installation: the failure
+// (out of space, or any other), then whether the previous version is still
+// there and is started, or nothing is installed.
+QString UpgradeFailureText(Service::FailureReason reason, bool client_installed);
 
 // A thread that only runs an event loop, for the Worker that lives on it.
 class HandlerThread : public QThread {
@@ -43,6 +54,9 @@ class Worker : public QObject {
   void sigShowMsg();
   void sigUpdateProgress(int total, int steps);
   void sigSetLabelText(const QString& label);
+  // An installation failed; after it the client program is there (the
+  // previous version) or not. Comes before the start of the client.
+  void sigUpgradeFailed(Service::FailureReason reason, bool client_installed);
 
  private slots:
   // The whole job, once, on the worker thread: version check, installation
@@ -67,22 +81,35 @@ class Launcher : public QObject {
   void Run();    // starts the worker thread
   void Start();  // asks the worker for the job; may come before the thread runs
 
+  // How long the report of a failed installation waits for the user's OK:
+  // five minutes, or none on the offscreen platform, where nobody can see
+  // it and a failure ends the run as a success does.
+  void SetAnswerWait(std::chrono::milliseconds wait);
+
  signals:
   void sigStart();
 
  private slots:
   // Value 100, hide the dialog, end and join the worker thread, leave the
-  // application's event loop.
+  // application's event loop. A failure on show keeps its bar where it
+  // stopped and the dialog up until the user answered it.
   void LaunchDone();
   // Sets the value steps * 100 / total; a report without a positive total is
   // dropped.
   void UpdateProgress(int total, int steps);
   void SetLabelText(const QString& label);
   void ShowMsgBox();
+  // Turns the dialog into the report of the failure, with an OK button, when
+  // someone can see it; logs that the user was told.
+  void ShowFailure(Service::FailureReason reason, bool client_installed);
+  // OK, a close request or the end of the wait: the launcher may end once
+  // the job is done.
+  void FailureAnswered();
 
  private:
   void ConnectSignals();
   void SetProgressValue(int value);
+  void Finish();
 
   Worker* m_worker;
   ProcessingProgressDialog* m_progress;
@@ -90,4 +117,9 @@ class Launcher : public QObject {
   // processes events, so a queued call could arrive inside it; LaunchDone
   // waits until no setValue is on the stack.
   int m_value_depth = 0;
+  std::chrono::milliseconds m_answer_wait;
+  QTimer m_answer_timer;
+  bool m_failure_shown = false;
+  bool m_answered = false;
+  bool m_job_done = false;
 };

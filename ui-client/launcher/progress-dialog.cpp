@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QString>
 #include <QStyle>
@@ -68,14 +69,30 @@ ProcessingProgressDialog::ProcessingProgressDialog()
 
 ProcessingProgressDialog::~ProcessingProgressDialog() = default;
 
-void ProcessingProgressDialog::reject() {}
+void ProcessingProgressDialog::ShowFailure(const QString& text) {
+  m_answerable = true;
+  setCancelButton(new QPushButton(StrTable::LoadStr(StrTable::btn_ok)));
+  setLabelText(text);
+  show();
+  FitHeight();
+}
+
+void ProcessingProgressDialog::reject() {
+  if (m_answerable) emit canceled();
+}
 
 QSize ProcessingProgressDialog::sizeHint() const {
   const int others = QProgressDialog::sizeHint().height() - m_label->sizeHint().height();
   return QSize(kWidth, others + m_label->heightForWidth(LabelWidth()));
 }
 
-void ProcessingProgressDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
+void ProcessingProgressDialog::closeEvent(QCloseEvent* event) {
+  if (m_answerable) {
+    QProgressDialog::closeEvent(event);  // emits canceled()
+    return;
+  }
+  event->ignore();
+}
 
 void ProcessingProgressDialog::showEvent(QShowEvent* event) {
   FitHeight();  // the style is polished by now

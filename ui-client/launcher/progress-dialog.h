@@ -30,9 +30,15 @@ class ProcessingProgressDialog : public QProgressDialog {
   ProcessingProgressDialog();
   virtual ~ProcessingProgressDialog();
 
-  // The dialog offers no way out: the job behind it cannot be interrupted,
-  // and only its owner hides it. A close request from the window manager and
-  // the Escape key are therefore ignored.
+  // Turns the dialog into the report of a failed installation: `text` as
+  // the label, the bar where it stopped, and an OK button (btn_ok). From
+  // then on OK, Escape and a close request from the window manager emit
+  // canceled(), the user's answer.
+  void ShowFailure(const QString& text);
+
+  // While it shows progress the dialog offers no way out: the job behind it
+  // cannot be interrupted, and only its owner hides it. A close request from
+  // the window manager and the Escape key are therefore ignored.
   void reject() override;
 
   // The base sizes the label by the label's own idea of its width; the
@@ -51,4 +57,5 @@ class ProcessingProgressDialog : public QProgressDialog {
 
   QLabel* m_label;
   QProgressBar* m_bar;
+  bool m_answerable = false;
 };
