@@ -283,7 +283,9 @@ TEST_P(LauncherFailureTest, TellsWhyAndWhatRunsAndEndsOnOk) {
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(log_.Count("Failed to upgrade package"), 1);
   EXPECT_EQ(log_.Count(std::string("[NOTE] launcher(")), 1);
-  EXPECT_EQ(log_.Count(std::string("told the user that the upgrade failed: ") + c.log_reason), 1);
+  std::string one_line = c.text;
+  one_line.replace(one_line.find('\n'), 1, " ");
+  EXPECT_EQ(log_.Count(std::string("told the user that the upgrade failed (") + c.log_reason + "): " + one_line), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

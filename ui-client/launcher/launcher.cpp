@@ -143,10 +143,12 @@ void Launcher::LaunchDone() {
 void Launcher::ShowFailure(Service::FailureReason reason, bool client_installed) {
   if (m_answer_wait.count() <= 0) return;
   m_failure_shown = true;
-  m_progress->ShowFailure(UpgradeFailureText(reason, client_installed));
+  const QString text = UpgradeFailureText(reason, client_installed);
+  m_progress->ShowFailure(text);
   m_answer_timer.start(m_answer_wait);
-  Logger::LogMsg(Logger::L_NOTICE, "launcher_debug", "[NOTE] launcher(%d): told the user that the upgrade failed: %s\n",
-                 __LINE__, ReasonName(reason));
+  // What the user read, on one line.
+  Logger::LogMsg(Logger::L_NOTICE, "launcher_debug", "[NOTE] launcher(%d): told the user that the upgrade failed (%s): %s\n",
+                 __LINE__, ReasonName(reason), QString(text).replace('\n', ' ').toUtf8().constData());
 }
 
 void Launcher::FailureAnswered() {

@@ -100,7 +100,7 @@ class Launcher : public QObject {
   void SetLabelText(const QString& label);
   void ShowMsgBox();
   // Turns the dialog into the report of the failure, with an OK button, when
-  // someone can see it; logs that the user was told.
+  // someone can see it; logs that the user was told, why and what they read.
   void ShowFailure(Service::FailureReason reason, bool client_installed);
   // OK, a close request or the end of the wait: the launcher may end once
   // the job is done.

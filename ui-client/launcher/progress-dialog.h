@@ -1,6 +1,6 @@
 // The launcher's only window: a small dialog that tells the user that
 // the private copy of the client is being prepared and how far the unpacking
-// has come.
+// has come, and, when that failed, why and what runs now.
 #pragma once
 
 #include <QProgressDialog>
