@@ -271,6 +271,33 @@ class LauncherE2ETest : public ::testing::Test {
     return info.output.find("Map State: IsViewable") != std::string::npos;
   }
 
+  // Clicks the OK button of the mapped dialog, "<id> <width>x<height>" as
+  // WindowsNamed gives it: the style puts the button in the bottom right
+  // corner, inside the margins, at least 75 by 23 pixels.
+  void ClickOk(const std::string& window) const {
+    const std::string id = window.substr(0, window.find(' '));
+    const std::string size = window.substr(window.find(' ') + 1);
+    const int width = std::stoi(size.substr(0, size.find('x')));
+    const int height = std::stoi(size.substr(size.find('x') + 1));
+    RunCommand("DISPLAY=" + display_.name() + " xdotool mousemove --window " + id + " " + std::to_string(width - 50) +
+               " " + std::to_string(height - 22) + " click 1");
+  }
+
+  // The line that says the user was told of a failed installation, "" until
+  // there is one.
+  std::string FailureReportLine() const {
+    for (const std::string& line : Log())
+      if (line.find("told the user that the upgrade failed") != std::string::npos) return line;
+    return "";
+  }
+
+  // The one mapped dialog, as WindowsNamed gives it; "" when there is none.
+  std::string MappedDialog() const {
+    const std::vector<std::string> windows = WindowsNamed("Larkspan Drive");
+    if (windows.size() != 1 || !WindowViewable(windows[0].substr(0, windows[0].find(' ')))) return "";
+    return windows[0];
+  }
+
   TempDir base_{"larkspan-e2e"};
   std::string root_ = base_.sub("root");
   std::string home_ = base_.sub("home");
@@ -394,13 +421,52 @@ TEST_F(LauncherE2ETest, UpgradeReplacesTheRunningClient) {
   EXPECT_FALSE(PathExists(AppFolder() + "_tmp"));
 }
 
-TEST_F(LauncherE2ETest, DamagedPackageRollsBackAndTheOldClientStarts) {
+// The old copy comes back and its client starts before anyone answers the
+// report, which stays until OK is clicked; where nothing can be seen the
+// run ends as it did before.
+struct FailureRow {
+  const char* name;
+  std::vector<std::string> locale;
+  bool visible;        // an X session, or the offscreen platform
+  const char* report;  // the log's record of what the user read
+  const char* screenshot;
+};
+
+void PrintTo(const FailureRow& row, std::ostream* os) { *os << row.name; }
+
+class LauncherFailureE2ETest : public LauncherE2ETest, public ::testing::WithParamInterface<FailureRow> {};
+
+TEST_P(LauncherFailureE2ETest, DamagedPackageRollsBackTheOldClientStartsAndTheUserIsTold) {
+  const FailureRow& row = GetParam();
+  locale_ = row.locale;
   ASSERT_EQ(RunToEnd().exit_code, 0);
   const pid_t old_client = ClientPid();
   WriteFile(AppFolder() + "/user-settings", "kept");
   ShipPackage(101, /*waiting_start=*/false, /*damaged=*/true);
+  if (!row.visible) session_ = std::vector<std::string>{"DISPLAY=" + display_.name(), "QT_QPA_PLATFORM=offscreen"};
 
-  const RunResult run = RunToEnd();
+  Child* launcher = Launch();
+  if (row.visible) {
+    std::string dialog;
+    ASSERT_TRUE(WaitFor([&] { return !FailureReportLine().empty() && !(dialog = MappedDialog()).empty(); }, 30000))
+        << "no failure report";
+    EXPECT_NE(FailureReportLine().find(row.report), std::string::npos) << FailureReportLine();
+    // The client starts without waiting for the user.
+    ASSERT_TRUE(WaitFor([&] { return ClientPid() != old_client && ClientRuns(ClientPid()); }, 30000));
+    EXPECT_FALSE(launcher->Wait(1000)) << "the launcher ended without an answer";
+    EXPECT_TRUE(WindowViewable(dialog.substr(0, dialog.find(' '))));
+    if (*row.screenshot) {
+      MakeDirs(LARKSPAN_E2E_ARTIFACTS);
+      const std::string shot = std::string(LARKSPAN_E2E_ARTIFACTS) + "/" + row.screenshot;
+      ASSERT_EQ(RunCommand("DISPLAY=" + display_.name() + " import -window " + dialog.substr(0, dialog.find(' ')) +
+                           " " + ShellQuote(shot))
+                    .status,
+                0);
+    }
+    ClickOk(dialog);
+    EXPECT_TRUE(launcher->Wait(10000)) << "OK did not end the launcher";
+  }
+  const RunResult run = Finish(launcher);
 
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(InstalledBuild(), "100");
@@ -410,8 +476,65 @@ TEST_F(LauncherE2ETest, DamagedPackageRollsBackAndTheOldClientStarts) {
   EXPECT_EQ(CountContaining(log, "[ERROR] launcher("), 1);
   EXPECT_EQ(CountContaining(log, "Failed to upgrade package"), 1);
   EXPECT_EQ(CountContaining(log, "rollback to old installation"), 1);
+  EXPECT_EQ(CountContaining(log, "told the user"), row.visible ? 1 : 0);
   EXPECT_FALSE(ClientRuns(old_client)) << "stopped before the attempt";
   EXPECT_TRUE(ClientRuns(ClientPid())) << "and started again afterwards";
+  EXPECT_TRUE(WindowsNamed("Larkspan Drive").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, LauncherFailureE2ETest,
+    ::testing::Values(
+        FailureRow{"English",
+                   {"LANG=C.UTF-8"},
+                   true,
+                   "(other failure): Larkspan Drive could not be upgraded. The previous version remains installed "
+                   "and is being started.",
+                   "launcher-dialog-failed.png"},
+        FailureRow{"German",
+                   {"LANG=de_DE.UTF-8"},
+                   true,
+                   "(other failure): Larkspan Drive konnte nicht aktualisiert werden. Die vorherige Version bleibt "
+                   "installiert und wird gestartet.",
+                   "launcher-dialog-failed-ger.png"},
+        FailureRow{"Offscreen", {"LANG=C.UTF-8"}, false, "", ""}),
+    [](const ::testing::TestParamInfo<FailureRow>& info) { return std::string(info.param.name); });
+
+// A package that does not fit on the disk of the home folder: the report
+// says so, over the old copy that came back.
+TEST_F(LauncherE2ETest, PackageThatDoesNotFitIsReportedAsOutOfSpace) {
+  const char* small_fs = std::getenv("LARKSPAN_TEST_SMALL_FS");
+  if (small_fs == nullptr || *small_fs == '\0') GTEST_SKIP() << "LARKSPAN_TEST_SMALL_FS names no small file system";
+  std::unique_ptr<TempDir> small_home;
+  {
+    testsupport::ScopedEnv tmpdir("TMPDIR", small_fs);
+    small_home = std::make_unique<TempDir>("home");
+  }
+  ASSERT_FALSE(small_home->path().empty());
+  home_ = small_home->path();
+  ShipPackage(100);
+  ASSERT_EQ(RunToEnd().exit_code, 0);
+  ASSERT_EQ(InstalledBuild(), "100");
+  ASSERT_NO_FATAL_FAILURE(ShipLargePackage(101));
+
+  Child* launcher = Launch();
+  std::string dialog;
+  ASSERT_TRUE(WaitFor([&] { return !FailureReportLine().empty() && !(dialog = MappedDialog()).empty(); }, 60000))
+      << "no failure report";
+  EXPECT_NE(FailureReportLine().find("(out of space): There is not enough space on the local disk for Larkspan "
+                                     "Drive. The previous version remains installed and is being started."),
+            std::string::npos)
+      << FailureReportLine();
+  ASSERT_TRUE(WaitFor([&] { return ClientRuns(ClientPid()); }, 30000)) << "the old client starts without an answer";
+  EXPECT_FALSE(launcher->Wait(500));
+  ClickOk(dialog);
+  EXPECT_TRUE(launcher->Wait(10000)) << "OK did not end the launcher";
+  const RunResult run = Finish(launcher);
+
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(InstalledBuild(), "100");
+  EXPECT_FALSE(PathExists(AppFolder() + "_tmp"));
+  EXPECT_FALSE(PathExists(AppFolder() + ".installing"));
 }
 
 TEST_F(LauncherE2ETest, DialogIsShownWhileAnUpgradeRuns) {
@@ -706,7 +829,18 @@ TEST_F(LauncherE2ETest, KilledLauncherDoesNotBlockTheNext) {
 TEST_F(LauncherE2ETest, UserFolderBeingAFileStillRunsTheJob) {
   WriteFile(home_ + "/.Larkspan", "not a folder");
 
-  const RunResult run = RunToEnd();
+  // Without a log file nothing says when the report is up: OK is clicked
+  // until the launcher ends.
+  Child* launcher = Launch();
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        const std::string dialog = MappedDialog();
+        if (!dialog.empty()) ClickOk(dialog);
+        return launcher->Wait(200);
+      },
+      30000))
+      << "the failure report did not end on OK";
+  const RunResult run = Finish(launcher);
 
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(ReadFile(home_ + "/.Larkspan"), "not a folder");
