@@ -291,6 +291,19 @@ class LauncherE2ETest : public ::testing::Test {
     return "";
   }
 
+  // Clicks OK on the dialog, whenever one is mapped, until the launcher
+  // ends (30 s at most): for runs whose installation may fail, when nothing
+  // tells that the report is up. True when the launcher ended.
+  bool ClickOkUntilItEnds(Child* launcher) const {
+    return WaitFor(
+        [&] {
+          const std::string dialog = MappedDialog();
+          if (!dialog.empty()) ClickOk(dialog);
+          return launcher->Wait(200);
+        },
+        30000);
+  }
+
   // The one mapped dialog, as WindowsNamed gives it; "" when there is none.
   std::string MappedDialog() const {
     const std::vector<std::string> windows = WindowsNamed("Larkspan Drive");
@@ -726,7 +739,8 @@ TEST_F(LauncherE2ETest, RunUnderAStrictUmaskLeavesLaterRunsWorking) {
   ShipPackage(100);
   Child strict("/bin/sh", {"sh", "-c", "umask 0277 && exec \"$0\"", root_ + "/bin/launcher"}, Environment(),
                base_.sub("strict.out"), base_.sub("strict.err"));
-  ASSERT_TRUE(strict.Wait(kRunTimeoutMs));
+  // Its installation may fail, and then the report waits for OK.
+  ASSERT_TRUE(ClickOkUntilItEnds(&strict));
   EXPECT_EQ(strict.exit_code(), 0);
   ClientPid();  // so that it is stopped at the end
 
@@ -829,17 +843,9 @@ TEST_F(LauncherE2ETest, KilledLauncherDoesNotBlockTheNext) {
 TEST_F(LauncherE2ETest, UserFolderBeingAFileStillRunsTheJob) {
   WriteFile(home_ + "/.Larkspan", "not a folder");
 
-  // Without a log file nothing says when the report is up: OK is clicked
-  // until the launcher ends.
+  // Without a log file nothing says when the report is up.
   Child* launcher = Launch();
-  EXPECT_TRUE(WaitFor(
-      [&] {
-        const std::string dialog = MappedDialog();
-        if (!dialog.empty()) ClickOk(dialog);
-        return launcher->Wait(200);
-      },
-      30000))
-      << "the failure report did not end on OK";
+  EXPECT_TRUE(ClickOkUntilItEnds(launcher)) << "the failure report did not end on OK";
   const RunResult run = Finish(launcher);
 
   EXPECT_EQ(run.exit_code, 0) << run.err;
