@@ -1,8 +1,11 @@
 // Starting the client: PostUpgrade runs the start script of the user's copy.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -107,6 +110,15 @@ TEST(PostUpgrade, ScriptWithoutInterpreterLineOrThatNeverEndsIsLogged) {
     const std::vector<std::string> lines = ServiceLines(log.Lines());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find(c.logged), std::string::npos) << lines[0];
+    // The script left running is this process's child: end and reap it, or
+    // it holds the test's output open for ten minutes.
+    const size_t at = lines[0].find("(pid ");
+    if (at != std::string::npos) {
+      const pid_t script = static_cast<pid_t>(std::atol(lines[0].c_str() + at + 5));
+      ASSERT_GT(script, 0);
+      EXPECT_EQ(kill(script, SIGKILL), 0);
+      EXPECT_EQ(waitpid(script, nullptr, 0), script);
+    }
   }
 }
 
