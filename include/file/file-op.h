@@ -191,6 +191,10 @@ int FSRemove(const ustring& path, bool allowundo = false);
 // removed before stays removed), with errno from the failing call.
 int FSRemoveForce(const ustring& path);
 
+// flock(2) on fd, tried again when a signal interrupts it: 0, or -1 with
+// errno set (EWOULDBLOCK for LOCK_NB on a lock held elsewhere).
+int FSFlock(int fd, int operation);
+
 // ---- Durable writes -----------------------------------------------------
 //
 // Each returns 0, or -1 with errno from the failing call.

@@ -2,6 +2,7 @@
 // folders and file systems whose results say whether the data is on disk.
 #include <errno.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -69,6 +70,14 @@ int WriteFlushedFile(const ustring& path, const std::string& text) {
 }
 
 }  // namespace
+
+int FSFlock(int fd, int operation) {
+  int rc;
+  do {
+    rc = ::flock(fd, operation);
+  } while (rc != 0 && errno == EINTR);
+  return rc;
+}
 
 int WriteAll(int fd, const void* data, size_t len) {
   const char* bytes = static_cast<const char*>(data);

@@ -237,14 +237,6 @@ ustring BelowIfAny(const ustring& folder, const char* name) {
   return folder + "/" + name;
 }
 
-int FlockRetrying(int fd, int operation) {
-  int rc;
-  do {
-    rc = flock(fd, operation);
-  } while (rc != 0 && errno == EINTR);
-  return rc;
-}
-
 void ReadVersionKey(QSettings& settings, const char* key, ustring& field) {
   if (settings.contains(key)) {
     field = FromQString(settings.value(key, QString()).toString());
@@ -518,7 +510,7 @@ void Service::LockInstallation() {
                    __LINE__, path.c_str(), strerror(err));
     return;
   }
-  if (FlockRetrying(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+  if (FSFlock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
     const int err = errno;
     if (err == EWOULDBLOCK) {
       Logger::LogMsg(Logger::L_NOTICE, kComponent,
@@ -526,7 +518,7 @@ void Service::LockInstallation() {
                      "for it\n",
                      __LINE__, user_folder.c_str());
     }
-    if (err != EWOULDBLOCK || FlockRetrying(fd.get(), LOCK_EX) != 0) {
+    if (err != EWOULDBLOCK || FSFlock(fd.get(), LOCK_EX) != 0) {
       const int lock_err = err == EWOULDBLOCK ? errno : err;
       Logger::LogMsg(Logger::L_WARNING, kComponent,
                      "[WARNING] cloud-service(%d): cannot lock '%s': %s, going on without it\n",

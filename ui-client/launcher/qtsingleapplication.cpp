@@ -16,6 +16,7 @@
 #include <string>
 #include <utility>
 
+#include "file/file-op.h"
 #include "log.h"
 #include "unique_handles.h"
 
@@ -53,14 +54,6 @@ std::string LockFileName() {
   return "launcher-" + digest.toStdString() + ".lock";
 }
 
-int FlockRetrying(int fd, int operation) {
-  int rc;
-  do {
-    rc = ::flock(fd, operation);
-  } while (rc != 0 && errno == EINTR);
-  return rc;
-}
-
 }  // namespace
 
 QtSingleApplication::QtSingleApplication(int& argc, char** argv, bool GUIenabled) : QApplication(argc, argv) {
@@ -76,7 +69,7 @@ QtSingleApplication::QtSingleApplication(int& argc, char** argv, bool GUIenabled
     m_guard_error = QString("cannot open '%1': %2").arg(QString::fromStdString(path), QString::fromUtf8(std::strerror(errno)));
     return;
   }
-  if (FlockRetrying(fd.get(), LOCK_EX | LOCK_NB) == 0) {
+  if (FSFlock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
     m_lock_fd = std::move(fd);
     return;
   }
