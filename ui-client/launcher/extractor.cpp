@@ -113,9 +113,13 @@ const char* ExtractErrorText(archive* writer, archive* reader) {
   return archive_error_string(writer) ? archive_error_string(writer) : ErrorText(reader);
 }
 
-int OpenWithAllFormats(archive* reader, const ustring& path) {
+void SupportAllFormats(archive* reader) {
   archive_read_support_filter_all(reader);
   archive_read_support_format_all(reader);
+}
+
+int OpenWithAllFormats(archive* reader, const ustring& path) {
+  SupportAllFormats(reader);
   return archive_read_open_filename(reader, path.c_str(), kBlockSize);
 }
 
@@ -519,8 +523,7 @@ int Extractor::CheckSource() const {
                    __LINE__);
     return -1;
   }
-  archive_read_support_filter_all(reader.get());
-  archive_read_support_format_all(reader.get());
+  SupportAllFormats(reader.get());
   archive_entry* entry = nullptr;
   if (archive_read_open_fd(reader.get(), file.get(), kBlockSize) != ARCHIVE_OK ||
       archive_read_next_header(reader.get(), &entry) != ARCHIVE_OK) {
