@@ -13,6 +13,7 @@
 #include "linux/linux-service.h"
 #include "log_capture.h"
 #include "service_support.h"
+#include "syscall_filter.h"
 
 namespace {
 
@@ -49,6 +50,21 @@ TEST(PostUpgrade, RunsTheStartScriptWithTheOneArgumentStartAndWaitsForIt) {
     service.PostUpgrade();
     EXPECT_EQ(ReadFile(record), "1\nstart\n");
   }
+}
+
+// Kernels before 5.3 have no pidfds to wait on: the script is waited for all
+// the same. Run in a child process whose pidfd_open fails with ENOSYS; the
+// record is complete only if the child waited for the script's end.
+TEST(PostUpgrade, WithoutPidfdsTheStartScriptIsStillWaitedFor) {
+  TempDir home;
+  const std::string record = home.sub("record");
+  WriteFile(home.sub(".Larkspan/Larkspan.app/package/start-stop"), RecordingScript(record, 0), 0755);
+  ScopedEnv env("HOME", home.path());
+  const int status = servicetest::RunSandboxed({servicetest::NoPidfds()}, [] { LinuxService().PostUpgrade(); });
+  if (servicetest::ExitedWith(status, servicetest::kSandboxUnavailable))
+    GTEST_SKIP() << "seccomp filters are not available here";
+  ASSERT_TRUE(servicetest::ExitedWith(status, 0)) << "wait status " << status;
+  EXPECT_EQ(ReadFile(record), "1\nstart\n");
 }
 
 struct BrokenScriptCase {

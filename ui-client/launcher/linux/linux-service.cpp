@@ -226,15 +226,25 @@ int SpawnStartScript(const ustring& script, pid_t* pid) {
 }
 
 // Waits up to limit_s seconds for the child to end and reaps it; true with
-// its wait status when it did.
+// its wait status when it did. Every launcher run waits here, mostly for a
+// script that ends within milliseconds: a pidfd wakes the wait the moment the
+// child ends. Without pidfds (ENOSYS) it looks again every 20 ms.
 bool WaitForChild(pid_t pid, int limit_s, int* status) {
+  using std::chrono::milliseconds;
+  const UniqueFd pidfd(static_cast<int>(syscall(SYS_pidfd_open, pid, 0)));
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limit_s);
   for (;;) {
     const pid_t ended = waitpid(pid, status, WNOHANG);
     if (ended == pid) return true;
     if (ended < 0 && errno != EINTR) return false;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const auto left = std::chrono::ceil<milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    if (pidfd.valid()) {
+      pollfd ended_fd = {pidfd.get(), POLLIN, 0};
+      poll(&ended_fd, 1, static_cast<int>(left.count()));  // EINTR: looked at again above
+    } else {
+      std::this_thread::sleep_for(std::min(left, milliseconds(20)));
+    }
   }
 }
 
