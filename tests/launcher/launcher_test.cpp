@@ -1,6 +1,7 @@
 // The controller and its worker thread, driven by a fake service: the job's
-// branches as the dialog and the log see them, progress arithmetic, the start
-// order, close requests while the job runs, and the end of the objects.
+// branches as the dialog and the log see them (no dialog at all when nothing
+// is installed), progress arithmetic, the start order, close requests while
+// the job runs, and the end of the objects.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -37,43 +38,58 @@ using testsupport::WriteFile;
 const char kInitialLabel[] = "Larkspan Drive is initializing...";
 const char kReadyLabel[] = "Larkspan Drive is ready.";
 
-// The dialog a Launcher made: the one ProcessingProgressDialog among the
-// application's top-level widgets.
-ProcessingProgressDialog* TheDialog() {
-  ProcessingProgressDialog* found = nullptr;
-  int count = 0;
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (auto* dialog = qobject_cast<ProcessingProgressDialog*>(widget)) {
-      found = dialog;
-      ++count;
-    }
-  }
-  EXPECT_EQ(count, 1);
+// The dialogs the Launcher made so far: the ProcessingProgressDialogs among
+// the application's top-level widgets.
+std::vector<ProcessingProgressDialog*> MadeDialogs() {
+  std::vector<ProcessingProgressDialog*> found;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* dialog = qobject_cast<ProcessingProgressDialog*>(widget)) found.push_back(dialog);
   return found;
 }
 
-// Writes what the user could see of the dialog into the trace: "show",
-// "value N [label]" for every change of the bar, "hide [label] N".
+// The dialog, once the Launcher made it; null before. It never makes two.
+ProcessingProgressDialog* FindDialog() {
+  const std::vector<ProcessingProgressDialog*> dialogs = MadeDialogs();
+  EXPECT_LE(dialogs.size(), 1u);
+  return dialogs.empty() ? nullptr : dialogs.front();
+}
+
+// The dialog, which the Launcher must have made by now.
+ProcessingProgressDialog* TheDialog() {
+  ProcessingProgressDialog* dialog = FindDialog();
+  EXPECT_NE(dialog, nullptr) << "no dialog was made";
+  return dialog;
+}
+
+// Writes what the user could see of the dialog into the trace, whenever the
+// Launcher makes it: "show [label] value 'title'" when it appears, "value N
+// [label]" for every later change of the bar, "hide [label] N".
 class DialogWatcher : public QObject {
  public:
-  DialogWatcher(ProcessingProgressDialog* dialog, std::shared_ptr<Trace> trace) : dialog_(dialog), trace_(std::move(trace)) {
-    dialog_->installEventFilter(this);
-    QObject::connect(dialog_->findChild<QProgressBar*>(), &QProgressBar::valueChanged, this, [this](int value) {
-      trace_->Add("dialog: value " + std::to_string(value) + " [" + Label() + "]");
-    });
-  }
+  explicit DialogWatcher(std::shared_ptr<Trace> trace) : trace_(std::move(trace)) { qApp->installEventFilter(this); }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == dialog_ && event->type() == QEvent::Show) trace_->Add("dialog: show");
-    if (watched == dialog_ && event->type() == QEvent::Hide)
-      trace_->Add("dialog: hide [" + Label() + "] " + std::to_string(dialog_->value()));
+    auto* dialog = qobject_cast<ProcessingProgressDialog*>(watched);
+    if (dialog && event->type() == QEvent::Show) Shown(dialog);
+    if (dialog && event->type() == QEvent::Hide)
+      trace_->Add("dialog: hide [" + Label(dialog) + "] " + std::to_string(dialog->value()));
     return false;
   }
 
  private:
-  std::string Label() const { return dialog_->labelText().toStdString(); }
+  static std::string Label(const ProcessingProgressDialog* dialog) { return dialog->labelText().toStdString(); }
 
-  ProcessingProgressDialog* dialog_;
+  void Shown(ProcessingProgressDialog* dialog) {
+    trace_->Add("dialog: show [" + Label(dialog) + "] " + std::to_string(dialog->value()) + " '" +
+                dialog->windowTitle().toStdString() + "'");
+    if (dialog == watched_) return;
+    watched_ = dialog;
+    QObject::connect(dialog->findChild<QProgressBar*>(), &QProgressBar::valueChanged, this, [this, dialog](int value) {
+      trace_->Add("dialog: value " + std::to_string(value) + " [" + Label(dialog) + "]");
+    });
+  }
+
+  ProcessingProgressDialog* watched_ = nullptr;
   std::shared_ptr<Trace> trace_;
 };
 
@@ -180,7 +196,7 @@ TEST_P(LauncherBranchTest, DialogAndServiceSeeTheBranch) {
   script.during_post_upgrade = [this, aged] { trace_->Add(PathExists(aged) ? "aged folder present" : "aged folder gone"); };
 
   auto launcher = MakeLauncher(script);
-  DialogWatcher watcher(TheDialog(), trace_);
+  DialogWatcher watcher(trace_);
   launcher->Run();
   launcher->Start();
   int exit_code = -1;
@@ -189,7 +205,11 @@ TEST_P(LauncherBranchTest, DialogAndServiceSeeTheBranch) {
   EXPECT_EQ(exit_code, 0);
   EXPECT_EQ(WorkerEvents(*trace_), c.worker_calls);
   EXPECT_EQ(WithPrefix(trace_->Events(), "dialog: "), c.dialog_events);
-  EXPECT_FALSE(TheDialog()->isVisible());
+  if (c.need_upgrade) {
+    EXPECT_FALSE(TheDialog()->isVisible());
+  } else {
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "nothing to install builds no window";
+  }
   EXPECT_EQ(log_.Count("[ERROR] launcher("), c.failure_lines);
   EXPECT_EQ(log_.Count("Failed to upgrade package"), c.failure_lines);
   EXPECT_EQ(log_.Count("no need to upgrade"), c.need_upgrade ? 0 : 1);
@@ -200,23 +220,25 @@ TEST_P(LauncherBranchTest, DialogAndServiceSeeTheBranch) {
   EXPECT_EQ(log_.Count("told the user"), 0) << "offscreen, nobody is told";
 }
 
+const char kShownAtStart[] = "dialog: show [Larkspan Drive is initializing...] 0 'Larkspan Drive'";
+
 const std::vector<std::string> kUpgradeCalls = {"PreUpgrade", "IsNeedUpgrade", "HandlePackageUpgrade", "PostUpgrade",
                                                 "aged folder gone"};
 
 INSTANTIATE_TEST_SUITE_P(
     Branches, LauncherBranchTest,
     ::testing::Values(
-        // Nothing shown, nothing reported; only the value set at the end.
-        BranchCase{"NoUpgrade", false, 0, {"PreUpgrade", "IsNeedUpgrade", "PostUpgrade", "aged folder gone"},
-                   {"dialog: value 100 [Larkspan Drive is initializing...]"}, 0},
-        // The extractor's last label and value stay until the end sets 100.
+        // No dialog is even made.
+        BranchCase{"NoUpgrade", false, 0, {"PreUpgrade", "IsNeedUpgrade", "PostUpgrade", "aged folder gone"}, {}, 0},
+        // The dialog comes up with its first text at 0; the extractor's last
+        // label and value stay until the end sets 100.
         BranchCase{"FailedUpgrade", true, -1, kUpgradeCalls,
-                   {"dialog: show", "dialog: value 75 [Unpacking]", "dialog: value 100 [Unpacking]",
+                   {kShownAtStart, "dialog: value 75 [Unpacking]", "dialog: value 100 [Unpacking]",
                     "dialog: hide [Unpacking] 100"},
                    1},
         // 100 and the ready text arrive before the dialog is hidden.
         BranchCase{"SucceededUpgrade", true, 0, kUpgradeCalls,
-                   {"dialog: show", "dialog: value 75 [Unpacking]", "dialog: value 100 [Unpacking]",
+                   {kShownAtStart, "dialog: value 75 [Unpacking]", "dialog: value 100 [Unpacking]",
                     "dialog: hide [Larkspan Drive is ready.] 100"},
                    0}),
     [](const ::testing::TestParamInfo<BranchCase>& info) { return std::string(info.param.name); });
@@ -250,8 +272,7 @@ TEST_P(LauncherFailureTest, TellsWhyAndWhatRunsAndEndsOnOk) {
   script.during_upgrade = [] { Notify_Adapter::GetInstance().UpdateProgress(4, 3); };
   auto launcher = MakeLauncher(script);
   launcher->SetAnswerWait(std::chrono::minutes(5));
-  ProcessingProgressDialog* dialog = TheDialog();
-  DialogWatcher watcher(dialog, trace_);
+  DialogWatcher watcher(trace_);
 
   struct Seen {
     bool visible = false;
@@ -261,7 +282,8 @@ TEST_P(LauncherFailureTest, TellsWhyAndWhatRunsAndEndsOnOk) {
   } seen;
   QTimer answer;
   QObject::connect(&answer, &QTimer::timeout, [&] {
-    QPushButton* ok = OkButton(dialog);
+    ProcessingProgressDialog* dialog = FindDialog();
+    QPushButton* ok = dialog ? OkButton(dialog) : nullptr;
     if (!ok || trace_->Count("PostUpgrade") == 0) return;
     answer.stop();
     seen = {dialog->isVisible() && ok->isVisible(), dialog->labelText(), ok->text(), dialog->value()};
@@ -280,7 +302,10 @@ TEST_P(LauncherFailureTest, TellsWhyAndWhatRunsAndEndsOnOk) {
   EXPECT_EQ(seen.button, QString("OK"));
   EXPECT_EQ(seen.value, 75) << "the bar stays where it stopped";
   EXPECT_LT(trace_->IndexOf("PostUpgrade"), trace_->IndexOf("user: OK")) << "the client starts without waiting";
-  EXPECT_FALSE(dialog->isVisible());
+  const std::vector<std::string> dialog_events = WithPrefix(trace_->Events(), "dialog: ");
+  ASSERT_FALSE(dialog_events.empty());
+  EXPECT_EQ(dialog_events.front(), kShownAtStart) << "the dialog came up as the installation began";
+  EXPECT_FALSE(TheDialog()->isVisible());
   EXPECT_EQ(log_.Count("Failed to upgrade package"), 1);
   EXPECT_EQ(log_.Count(std::string("[NOTE] launcher(")), 1);
   std::string one_line = c.text;
@@ -335,10 +360,10 @@ TEST_F(LauncherTest, EveryAnswerEndsTheRunOnceTheJobIsDone) {
     Launcher launcher(new FakeService(script, trace));
     OpenAtExit open_at_exit(gate);
     launcher.SetAnswerWait(row.answer ? std::chrono::milliseconds(std::chrono::minutes(5)) : std::chrono::milliseconds(300));
-    ProcessingProgressDialog* dialog = TheDialog();
     launcher.Run();
     launcher.Start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return OkButton(dialog) && trace->Count("PostUpgrade") == 1; }, 10000));
+    ProcessingProgressDialog* dialog = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = FindDialog()) && OkButton(dialog) && trace->Count("PostUpgrade") == 1; }, 10000));
     if (row.answer) row.answer(dialog);
     QTest::qWait(row.answer ? 50 : 600);  // an end would be processed by now
     gate.Open();
@@ -353,7 +378,6 @@ TEST_F(LauncherTest, EveryAnswerEndsTheRunOnceTheJobIsDone) {
 
 TEST_F(LauncherTest, UpdateProgressTurnsReportsIntoPercent) {
   auto launcher = MakeLauncher(FakeScript());
-  ProcessingProgressDialog* dialog = TheDialog();
   struct Row {
     const char* name;
     int total;
@@ -373,16 +397,17 @@ TEST_F(LauncherTest, UpdateProgressTurnsReportsIntoPercent) {
     SCOPED_TRACE(row.name);
     Notify_Adapter::GetInstance().UpdateProgress(2, 1);  // a known start: 50
     Notify_Adapter::GetInstance().UpdateProgress(row.total, row.steps);
-    EXPECT_EQ(dialog->value(), row.expected);
+    EXPECT_EQ(TheDialog()->value(), row.expected);
   }
 }
 
 TEST_F(LauncherTest, DialogHasNoButtonAndStaysOpenAtTheMaximum) {
   auto launcher = MakeLauncher(FakeScript());
+  QMetaObject::invokeMethod(launcher.get(), "ShowMsgBox");
   ProcessingProgressDialog* dialog = TheDialog();
+  ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->findChildren<QPushButton*>().isEmpty());
 
-  dialog->show();
   Notify_Adapter::GetInstance().UpdateProgress(1, 1);
   QCoreApplication::processEvents();
 
@@ -397,7 +422,9 @@ TEST_F(LauncherTest, DialogHasNoButtonAndStaysOpenAtTheMaximum) {
 // some time after it was made; this one appears only through ShowMsgBox.
 TEST_F(LauncherTest, ProgressAloneDoesNotShowTheDialog) {
   auto launcher = MakeLauncher(FakeScript());
+  Notify_Adapter::GetInstance().UpdateProgress(100, 0);
   ProcessingProgressDialog* dialog = TheDialog();
+  ASSERT_NE(dialog, nullptr);
   QTest::qWait(100);
   Notify_Adapter::GetInstance().UpdateProgress(100, 1);
   QCoreApplication::processEvents();
@@ -440,10 +467,10 @@ TEST_F(LauncherTest, CloseRequestsWhileTheJobRunsChangeNothing) {
   };
   auto launcher = MakeLauncher(script);
   OpenAtExit open_at_exit(gate);
-  ProcessingProgressDialog* dialog = TheDialog();
   launcher->Run();
   launcher->Start();
-  ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->isVisible() && dialog->value() == 50; }, 10000));
+  ProcessingProgressDialog* dialog = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&dialog] { return (dialog = FindDialog()) && dialog->isVisible() && dialog->value() == 50; }, 10000));
 
   EXPECT_FALSE(dialog->close());  // what a window manager's close button asks
   QTest::keyClick(dialog, Qt::Key_Escape);
@@ -469,10 +496,11 @@ TEST_F(LauncherTest, CloseRequestsWhileTheJobRunsChangeNothing) {
 // deciding so; here the dialog is made modal and the toolkit decides at once.)
 TEST_F(LauncherTest, EndArrivingInsideAProgressUpdateWaitsForIt) {
   auto launcher = MakeLauncher(FakeScript());
-  ProcessingProgressDialog* dialog = TheDialog();
-  dialog->setWindowModality(Qt::WindowModal);
   launcher->Run();
   QMetaObject::invokeMethod(launcher.get(), "ShowMsgBox");
+  ProcessingProgressDialog* dialog = TheDialog();
+  ASSERT_NE(dialog, nullptr);
+  dialog->setWindowModality(Qt::WindowModal);
   dialog->setMinimumDuration(0);
   Notify_Adapter::GetInstance().UpdateProgress(100, 1);
 

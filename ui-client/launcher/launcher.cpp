@@ -85,17 +85,9 @@ Launcher::Launcher() : Launcher(new LinuxService()) {}
 Launcher::Launcher(Service* service)
     : QObject(nullptr),
       m_worker(nullptr),
-      m_progress(nullptr),
       m_answer_wait(QGuiApplication::platformName() == "offscreen" ? std::chrono::milliseconds(0) : kAnswerWait) {
   qRegisterMetaType<Service::FailureReason>();
   m_worker = new Worker(service);
-  m_progress = new ProcessingProgressDialog();
-  m_progress->setCancelButton(nullptr);
-  m_progress->setAutoReset(false);
-  // The dialog is for installations only (ShowMsgBox). Left to itself the
-  // toolkit would show it once its minimum duration has passed, so a slow
-  // start with nothing to install would bring up "initializing" at 0%.
-  m_progress->setMinimumDuration(std::numeric_limits<int>::max());
   m_answer_timer.setSingleShot(true);
   ConnectSignals();
 }
@@ -113,10 +105,22 @@ void Launcher::ConnectSignals() {
   connect(m_worker, SIGNAL(sigUpdateProgress(int, int)), this, SLOT(UpdateProgress(int, int)));
   connect(m_worker, SIGNAL(sigSetLabelText(QString)), this, SLOT(SetLabelText(QString)));
   connect(m_worker, &Worker::sigUpgradeFailed, this, &Launcher::ShowFailure);
-  connect(m_progress, &ProcessingProgressDialog::canceled, this, &Launcher::FailureAnswered);
   connect(&m_answer_timer, &QTimer::timeout, this, &Launcher::FailureAnswered);
   connect(&adapter, SIGNAL(sigUpdateProgress(int, int)), this, SLOT(UpdateProgress(int, int)));
   connect(&adapter, SIGNAL(sigUpdateDialogText(QString)), this, SLOT(SetLabelText(QString)));
+}
+
+ProcessingProgressDialog* Launcher::Dialog() {
+  if (m_progress) return m_progress;
+  m_progress = new ProcessingProgressDialog();
+  m_progress->setCancelButton(nullptr);
+  m_progress->setAutoReset(false);
+  // The dialog is for installations only (ShowMsgBox). Left to itself the
+  // toolkit would show it once its minimum duration has passed, so a report
+  // that came before ShowMsgBox would bring it up by itself.
+  m_progress->setMinimumDuration(std::numeric_limits<int>::max());
+  connect(m_progress, &ProcessingProgressDialog::canceled, this, &Launcher::FailureAnswered);
+  return m_progress;
 }
 
 void Launcher::Run() { m_worker->StartThread(); }
@@ -132,7 +136,7 @@ void Launcher::LaunchDone() {
     QMetaObject::invokeMethod(this, "LaunchDone", Qt::QueuedConnection);
     return;
   }
-  if (!m_failure_shown) SetProgressValue(100);
+  if (m_progress && !m_failure_shown) SetProgressValue(100);
   m_worker->QuitThread();
   m_worker->JoinThread();
   m_job_done = true;
@@ -144,7 +148,7 @@ void Launcher::ShowFailure(Service::FailureReason reason, bool client_installed)
   if (m_answer_wait.count() <= 0) return;
   m_failure_shown = true;
   const QString text = UpgradeFailureText(reason, client_installed);
-  m_progress->ShowFailure(text);
+  Dialog()->ShowFailure(text);
   m_answer_timer.start(m_answer_wait);
   // What the user read, on one line.
   Logger::LogMsg(Logger::L_NOTICE, "launcher_debug", "[NOTE] launcher(%d): told the user that the upgrade failed (%s): %s\n",
@@ -159,7 +163,7 @@ void Launcher::FailureAnswered() {
 }
 
 void Launcher::Finish() {
-  m_progress->hide();
+  if (m_progress) m_progress->hide();
   QCoreApplication::quit();
 }
 
@@ -171,12 +175,12 @@ void Launcher::UpdateProgress(int total, int steps) {
   SetProgressValue(static_cast<int>(percent));
 }
 
-void Launcher::SetLabelText(const QString& label) { m_progress->setLabelText(label); }
+void Launcher::SetLabelText(const QString& label) { Dialog()->setLabelText(label); }
 
-void Launcher::ShowMsgBox() { m_progress->show(); }
+void Launcher::ShowMsgBox() { Dialog()->show(); }
 
 void Launcher::SetProgressValue(int value) {
   ++m_value_depth;
-  m_progress->setValue(value);
+  Dialog()->setValue(value);
   --m_value_depth;
 }

@@ -3,8 +3,10 @@
 // job is done.
 //
 // Ownership: the Launcher owns the Worker and the dialog; the Worker owns its
-// thread and the upgrade service. The two sides talk only through signals,
-// each delivered as a queued call on the receiver's thread.
+// thread and the upgrade service. The dialog is made when the job first
+// needs it (an installation begins), so a start with nothing to install
+// builds no window, font or icon at all. The two sides talk only through
+// signals, each delivered as a queued call on the receiver's thread.
 #pragma once
 
 #include <QMetaType>
@@ -90,9 +92,9 @@ class Launcher : public QObject {
   void sigStart();
 
  private slots:
-  // Value 100, hide the dialog, end and join the worker thread, leave the
-  // application's event loop. A failure on show keeps its bar where it
-  // stopped and the dialog up until the user answered it.
+  // Value 100, hide the dialog (where one was made), end and join the worker
+  // thread, leave the application's event loop. A failure on show keeps its
+  // bar where it stopped and the dialog up until the user answered it.
   void LaunchDone();
   // Sets the value steps * 100 / total; a report without a positive total is
   // dropped.
@@ -108,11 +110,13 @@ class Launcher : public QObject {
 
  private:
   void ConnectSignals();
+  // The dialog, made on the first call.
+  ProcessingProgressDialog* Dialog();
   void SetProgressValue(int value);
   void Finish();
 
   Worker* m_worker;
-  ProcessingProgressDialog* m_progress;
+  ProcessingProgressDialog* m_progress = nullptr;  // null until Dialog() made it
   // setValue on a modal dialog that the toolkit itself decided to show
   // processes events, so a queued call could arrive inside it; LaunchDone
   // waits until no setValue is on the stack.
