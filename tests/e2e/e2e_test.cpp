@@ -414,6 +414,24 @@ TEST_F(LauncherE2ETest, SlowStartWithNothingToInstallShowsNoWindow) {
   EXPECT_EQ(CountContaining(Log(), "no need to upgrade"), 1);
 }
 
+// A start with nothing to install makes no window and so needs no font:
+// asked to tell which configuration it loads (FC_DEBUG=1024), fontconfig
+// says nothing then, neither at the start nor at the end of the toolkit,
+// while the first start, which shows the dialog, loads it.
+TEST_F(LauncherE2ETest, StartWithNothingToInstallLoadsNoFonts) {
+  session_ = std::vector<std::string>{"DISPLAY=" + display_.name(), "QT_QPA_PLATFORM=xcb", "FC_DEBUG=1024"};
+  const std::string loading = "Loading config file";
+  const RunResult install = RunToEnd();
+  ASSERT_EQ(install.exit_code, 0) << install.err;
+  ASSERT_NE(install.out.find(loading), std::string::npos) << "the dialog's fonts went unnoticed: " << install.out;
+
+  const RunResult start = RunToEnd();
+
+  EXPECT_EQ(start.exit_code, 0) << start.err;
+  EXPECT_EQ(CountContaining(Log(), "no need to upgrade"), 1);
+  EXPECT_EQ(start.out.find(loading), std::string::npos) << start.out;
+}
+
 TEST_F(LauncherE2ETest, UpgradeReplacesTheRunningClient) {
   ASSERT_EQ(RunToEnd().exit_code, 0);
   const pid_t old_client = ClientPid();

@@ -1,6 +1,7 @@
 // Process entry: prepares resources, plug-ins and the log, allows one
 // launcher per user and installation, installs the translation, then hands
 // over to the Launcher and the event loop. The exit code is 0 in every case.
+#include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -133,6 +135,18 @@ static bool home_of_another_user() {
   return !home.empty() && stat(home.c_str(), &st) == 0 && st.st_uid != 0;
 }
 
+// The end of the application object destroys fontconfig's current
+// configuration, which fontconfig first loads when there is none: all its
+// configuration and cache files, some 3 ms. A run that made no window (there
+// was nothing to install) never loaded it; it hands over an empty one.
+static void spare_font_loading_at_exit() {
+  if (!QApplication::topLevelWidgets().isEmpty()) return;  // the dialog loaded it
+  FcConfig* empty = FcConfigCreate();
+  if (!empty) return;
+  FcConfigSetCurrent(empty);
+  FcConfigDestroy(empty);  // the current configuration holds a reference of its own
+}
+
 static QString getCurrentLanguageFileName() {
   return ":/" + KestLocale::getInstance().getDefaultLanguage() + ".qm";
 }
@@ -169,6 +183,7 @@ int main(int argc, char** argv) {
   launcher->Run();
   launcher->Start();
   ret = app.exec();
+  spare_font_loading_at_exit();
   delete launcher;
   return ret;
 }
