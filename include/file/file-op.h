@@ -203,6 +203,13 @@ int FSFlock(int fd, int operation);
 // writes nothing fails with EIO.
 int WriteAll(int fd, const void* data, size_t len);
 
+// Copies the first length bytes of the open file from into the open file
+// to, both from offset 0, leaving their file offsets as they were. Blocks
+// are shared where the file system can (copy_file_range); between file
+// systems that cannot copy to each other, the bytes go through a buffer. A
+// source shorter than length fails with EIO.
+int FSCopyRange(int from, int to, off_t length);
+
 // Replaces path by a file holding text (mode 0600, whatever the umask: its
 // owner must be able to read it back), so that after a crash or a power
 // loss it holds the old text or the new one, whole:

@@ -7,7 +7,9 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "file-op-internal.h"
 #include "file/file-op.h"
@@ -69,6 +71,34 @@ int WriteFlushedFile(const ustring& path, const std::string& text) {
   return ::close(fd.release());
 }
 
+// FSCopyRange's way where copy_file_range cannot copy between the two
+// files: from done to length through a buffer.
+int CopyRangeThroughBuffer(int from, int to, off_t done, off_t length) {
+  std::vector<char> buffer(1 << 16);
+  while (done < length) {
+    const size_t want = static_cast<size_t>(std::min<off_t>(length - done, buffer.size()));
+    const ssize_t got = ::pread(from, buffer.data(), want, done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return -1;
+    if (got == 0) {
+      errno = EIO;
+      return -1;
+    }
+    for (ssize_t put = 0; put < got;) {
+      const size_t rest = static_cast<size_t>(got - put);
+      const ssize_t n = ::pwrite(to, buffer.data() + put, rest, done + put);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        if (n == 0) errno = EIO;
+        return -1;
+      }
+      put += n;
+    }
+    done += got;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int FSFlock(int fd, int operation) {
@@ -91,6 +121,25 @@ int WriteAll(int fd, const void* data, size_t len) {
       return -1;
     }
     done += static_cast<size_t>(put);
+  }
+  return 0;
+}
+
+int FSCopyRange(int from, int to, off_t length) {
+  off_t done = 0;
+  while (done < length) {
+    loff_t in = done;
+    loff_t out = done;
+    const ssize_t n = ::copy_file_range(from, &in, to, &out, static_cast<size_t>(length - done), 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL))
+      return CopyRangeThroughBuffer(from, to, done, length);
+    if (n < 0) return -1;
+    if (n == 0) {
+      errno = EIO;
+      return -1;
+    }
+    done += n;
   }
   return 0;
 }
