@@ -534,11 +534,11 @@ INSTANTIATE_TEST_SUITE_P(
 // A package that does not fit on the disk of the home folder: the report
 // says so, over the old copy that came back.
 TEST_F(LauncherE2ETest, PackageThatDoesNotFitIsReportedAsOutOfSpace) {
-  const char* small_fs = std::getenv("LARKSPAN_TEST_SMALL_FS");
-  if (small_fs == nullptr || *small_fs == '\0') GTEST_SKIP() << "LARKSPAN_TEST_SMALL_FS names no small file system";
+  const testsupport::SmallFileSystem small_fs;
+  if (small_fs.path().empty()) GTEST_SKIP() << "LARKSPAN_TEST_SMALL_FS names no small file system";
   std::unique_ptr<TempDir> small_home;
   {
-    testsupport::ScopedEnv tmpdir("TMPDIR", small_fs);
+    testsupport::ScopedEnv tmpdir("TMPDIR", small_fs.path());
     small_home = std::make_unique<TempDir>("home");
   }
   ASSERT_FALSE(small_home->path().empty());

@@ -449,7 +449,7 @@ TEST_F(ExtractorTest, LastErrnoTellsAFullDiskFromADamagedArchive) {
     int result;
     int error;
   };
-  const char* small_fs = std::getenv("LARKSPAN_TEST_SMALL_FS");
+  const testsupport::SmallFileSystem small_fs;
   const std::string truncated =
       archivemaker::Build(kTar, {File("a", "a"), File("big", archivemaker::NoiseBytes(400000, 3))});
   const TempDir folders;
@@ -457,7 +457,7 @@ TEST_F(ExtractorTest, LastErrnoTellsAFullDiskFromADamagedArchive) {
       {"complete", folders.path(), archivemaker::Build(kTar, {File("a", "a")}), 0, 0},
       {"truncated data", folders.path(), truncated.substr(0, truncated.size() / 2), -1,
        -1 /* libarchive's ARCHIVE_ERRNO_MISC */},
-      {"full disk", small_fs && *small_fs ? small_fs : "",
+      {"full disk", small_fs.path(),
        archivemaker::Build(kTar, {File("a", "a"), File("big", archivemaker::NoiseBytes(8 << 20, 5))}), -1,
        ENOSPC},
   };

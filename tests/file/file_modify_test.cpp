@@ -346,11 +346,9 @@ void ExpectOutOfSpace(const std::string& dst) {
 TEST(Copy, OutOfSpaceOnAFullDevice) { ExpectOutOfSpace("/dev/full"); }
 
 TEST(Copy, OutOfSpaceOnASmallFileSystem) {
-  // The test runner mounts a 3 MiB file system and names it here.
-  const char* small_fs = std::getenv("LARKSPAN_TEST_SMALL_FS");
-  if (small_fs == nullptr || *small_fs == '\0')
-    GTEST_SKIP() << "LARKSPAN_TEST_SMALL_FS names no small file system";
-  const std::string dst = std::string(small_fs) + "/fileop-copy-full";
+  const testsupport::SmallFileSystem small_fs;
+  if (small_fs.path().empty()) GTEST_SKIP() << "LARKSPAN_TEST_SMALL_FS names no small file system";
+  const std::string dst = small_fs.path() + "/fileop-copy-full";
   ExpectOutOfSpace(dst);
   ::unlink(dst.c_str());
 }

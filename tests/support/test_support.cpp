@@ -1,7 +1,13 @@
 #include "test_support.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -109,6 +115,51 @@ void MakeDirs(const std::string& path) {
 bool PathExists(const std::string& path) {
   struct stat st;
   return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::map<std::string, std::string> TreeState(const std::string& root, bool with_times) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> state;
+  std::error_code error;
+  fs::recursive_directory_iterator it(root, error);
+  for (const fs::recursive_directory_iterator end; !error && it != end; it.increment(error)) {
+    const std::string path = it->path().string();
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+      ADD_FAILURE() << "cannot stat " << path;
+      continue;
+    }
+    std::string text = std::to_string(st.st_mode) + " ";
+    if (S_ISLNK(st.st_mode)) text += "-> " + fs::read_symlink(path).string();
+    // Contents by size and hash, so that a failure stays readable.
+    if (S_ISREG(st.st_mode))
+      text += std::to_string(st.st_size) + " bytes, hash " +
+              std::to_string(std::hash<std::string>()(ReadFile(path)));
+    if (with_times)
+      text += " " + std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec) +
+              " ino " + std::to_string(st.st_ino) + " links " + std::to_string(st.st_nlink);
+    state[path.substr(root.size())] = text;
+  }
+  if (error) ADD_FAILURE() << "cannot list " << root << ": " << error.message();
+  return state;
+}
+
+SmallFileSystem::SmallFileSystem() {
+  const char* path = std::getenv("LARKSPAN_TEST_SMALL_FS");
+  if (path == nullptr || *path == '\0') return;
+  lock_fd_ = ::open((std::string(path) + "/.lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+  int locked = -1;
+  while (lock_fd_ >= 0 && (locked = ::flock(lock_fd_, LOCK_EX)) != 0 && errno == EINTR) {
+  }
+  if (locked != 0) {
+    ADD_FAILURE() << "cannot lock the small file system " << path << ": " << std::strerror(errno);
+    return;
+  }
+  path_ = path;
+}
+
+SmallFileSystem::~SmallFileSystem() {
+  if (lock_fd_ >= 0) ::close(lock_fd_);
 }
 
 }  // namespace testsupport

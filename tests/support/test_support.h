@@ -7,6 +7,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,29 @@ std::string ReadFile(const std::string& path);
 std::vector<std::string> ReadLines(const std::string& path);
 void MakeDirs(const std::string& path);
 bool PathExists(const std::string& path);  // lstat, so dangling links exist
+
+// Everything below root, by name relative to it: kind and mode, and a link's
+// target or a file's size and a hash of its contents. With `with_times`, also each modification
+// time, inode number and link count, to show that nothing there changed.
+std::map<std::string, std::string> TreeState(const std::string& root, bool with_times);
+
+// The small file system of the disk-full tests (a tmpfs of about 3 MiB that
+// scripts/run-tests mounts when run as root, named by
+// LARKSPAN_TEST_SMALL_FS). The tests that fill it hold it one at a time, so
+// that one that needs its room finds it. path() is empty when there is none.
+class SmallFileSystem {
+ public:
+  SmallFileSystem();  // waits while another test holds it
+  ~SmallFileSystem();
+  SmallFileSystem(const SmallFileSystem&) = delete;
+  SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  int lock_fd_ = -1;
+};
 
 }  // namespace testsupport
 
