@@ -6,6 +6,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -427,24 +430,48 @@ TEST_F(InstallTest, SampleClientGoesThroughAnUpgradeCycle) {
   EXPECT_FALSE(PathExists(pid_file));
 }
 
-// Needs a small file system: LARKSPAN_TEST_SMALL_FS names a folder on one
-// (a tmpfs of about 3 MiB; scripts/run-tests mounts it when run as root).
-TEST_F(InstallTest, PackageThatDoesNotFitRollsBackToTheOldCopy) {
-  const char* small_fs = std::getenv("LARKSPAN_TEST_SMALL_FS");
-  if (small_fs == nullptr || *small_fs == '\0')
-    GTEST_SKIP() << "LARKSPAN_TEST_SMALL_FS names no small file system";
-  constexpr size_t kPayloadBytes = 4 << 20;
-  struct statvfs fs;
-  ASSERT_EQ(statvfs(small_fs, &fs), 0) << small_fs;
-  if (static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize > kPayloadBytes)
-    GTEST_SKIP() << small_fs << " has room for the payload";
+// The room left on the file system of path, in bytes.
+unsigned long long FreeBytes(const std::string& path) {
+  struct statvfs fs {};
+  EXPECT_EQ(statvfs(path.c_str(), &fs), 0) << path;
+  return static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize;
+}
 
-  std::unique_ptr<TempDir> small_home;
-  {
-    ScopedEnv tmpdir("TMPDIR", small_fs);
-    small_home = std::make_unique<TempDir>("home");
+// size bytes that no compressor shrinks.
+void WriteNoise(const std::string& path, size_t size) {
+  std::ifstream random("/dev/urandom", std::ios::binary);
+  std::ofstream out(path, std::ios::binary);
+  std::vector<char> block(1 << 16);
+  for (size_t written = 0; written < size; written += block.size()) {
+    const size_t part = std::min(block.size(), size - written);
+    random.read(block.data(), static_cast<std::streamsize>(part));
+    out.write(block.data(), static_cast<std::streamsize>(part));
   }
-  ASSERT_FALSE(small_home->path().empty());
+  ASSERT_TRUE(out.good()) << path;
+}
+
+// A home folder on the small file system (see SmallFileSystem).
+std::unique_ptr<TempDir> SmallHome(const testsupport::SmallFileSystem& small_fs) {
+  ScopedEnv tmpdir("TMPDIR", small_fs.path());
+  auto home = std::make_unique<TempDir>("home");
+  EXPECT_FALSE(home->path().empty());
+  return home;
+}
+
+// The sample client of the given build, unpacked into stage.
+void StageSampleClient(const std::string& stage, int build, const std::string& scratch) {
+  MakeDirs(stage);
+  ASSERT_TRUE(servicetest::MakeSamplePackage(scratch, build));
+  ASSERT_TRUE(servicetest::Unpack(scratch, stage));
+}
+
+TEST_F(InstallTest, PackageThatDoesNotFitRollsBackToTheOldCopy) {
+  const testsupport::SmallFileSystem small_fs;
+  if (small_fs.path().empty()) GTEST_SKIP() << "LARKSPAN_TEST_SMALL_FS names no small file system";
+  constexpr size_t kPayloadBytes = 4 << 20;
+  if (FreeBytes(small_fs.path()) > kPayloadBytes)
+    GTEST_SKIP() << small_fs.path() << " has room for the payload";
+  const std::unique_ptr<TempDir> small_home = SmallHome(small_fs);
   const std::string home = small_home->path();
   const std::string app = home + "/.Larkspan/Larkspan.app";
 
@@ -455,19 +482,8 @@ TEST_F(InstallTest, PackageThatDoesNotFitRollsBackToTheOldCopy) {
   ASSERT_TRUE(servicetest::Unpack(old_package, app));
   WriteFile(app + kOldMarker, "old copy\n");
   const std::string stage = dir_.sub("stage");
-  MakeDirs(stage);
-  ASSERT_TRUE(servicetest::MakeSamplePackage(dir_.sub("new.kpk"), kNewBuild));
-  ASSERT_TRUE(servicetest::Unpack(dir_.sub("new.kpk"), stage));
-  {
-    std::ifstream random("/dev/urandom", std::ios::binary);
-    std::ofstream payload(stage + "/payload.bin", std::ios::binary);
-    std::vector<char> block(1 << 16);
-    for (size_t written = 0; written < kPayloadBytes; written += block.size()) {
-      random.read(block.data(), static_cast<std::streamsize>(block.size()));
-      payload.write(block.data(), static_cast<std::streamsize>(block.size()));
-    }
-    ASSERT_TRUE(payload.good());
-  }
+  ASSERT_NO_FATAL_FAILURE(StageSampleClient(stage, kNewBuild, dir_.sub("new.kpk")));
+  ASSERT_NO_FATAL_FAILURE(WriteNoise(stage + "/payload.bin", kPayloadBytes));
   MakeDirs(root_ + "/package");
   ASSERT_TRUE(servicetest::Pack(package_, stage, {"INFO", "bin", "package", "payload.bin"}));
 
@@ -486,6 +502,62 @@ TEST_F(InstallTest, PackageThatDoesNotFitRollsBackToTheOldCopy) {
   EXPECT_EQ(servicetest::BuildLine(app + "/INFO"), "build_version=" + std::to_string(kOldBuild));
   EXPECT_FALSE(PathExists(app + "/payload.bin"));
   EXPECT_FALSE(PathExists(app + "_tmp"));
+}
+
+// Unchanged files are linked to the old copy, not written again: an upgrade
+// needs room only for what changed, even where two whole copies do not fit.
+TEST_F(InstallTest, UpgradeNeedsRoomOnlyForWhatChanged) {
+  const testsupport::SmallFileSystem small_fs;
+  if (small_fs.path().empty()) GTEST_SKIP() << "LARKSPAN_TEST_SMALL_FS names no small file system";
+  const std::unique_ptr<TempDir> small_home = SmallHome(small_fs);
+  const std::string home = small_home->path();
+  const std::string app = home + "/.Larkspan/Larkspan.app";
+  // The payload takes 60% of the room: a second whole copy cannot fit.
+  const size_t payload_bytes = static_cast<size_t>(FreeBytes(home) * 6 / 10);
+
+  const std::string old_stage = dir_.sub("old-stage");
+  ASSERT_NO_FATAL_FAILURE(StageSampleClient(old_stage, kOldBuild, dir_.sub("old-client.kpk")));
+  ASSERT_NO_FATAL_FAILURE(WriteNoise(old_stage + "/payload.bin", payload_bytes));
+  WriteFile(old_stage + "/changed.txt", "old build\n");
+  const std::vector<std::string> entries = {"INFO", "bin", "package", "payload.bin", "changed.txt"};
+  ASSERT_TRUE(servicetest::Pack(dir_.sub("old.kpk"), old_stage, entries));
+  MakeDirs(app);
+  ASSERT_TRUE(servicetest::Unpack(dir_.sub("old.kpk"), app));
+
+  const std::string new_stage = dir_.sub("new-stage");
+  ASSERT_NO_FATAL_FAILURE(StageSampleClient(new_stage, kNewBuild, dir_.sub("new-client.kpk")));
+  std::filesystem::copy_file(old_stage + "/payload.bin", new_stage + "/payload.bin");
+  WriteFile(new_stage + "/changed.txt", "new build\n");
+  MakeDirs(root_ + "/package");
+  ASSERT_TRUE(servicetest::Pack(package_, new_stage, entries));
+
+  const ProbeRun run = servicetest::RunProbe(root_ + "/bin", home, "install");
+  ASSERT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.values.at("result"), "0");
+  EXPECT_EQ(testsupport::TreeState(app, false), testsupport::TreeState(new_stage, false));
+  EXPECT_FALSE(PathExists(app + "_tmp"));
+  EXPECT_FALSE(PathExists(app + ".installing"));
+}
+
+// A package that fails part-way over an upgrade, after unchanged files were
+// linked to the old copy: the old copy comes back as it was, its bytes,
+// modes and times, and its files no longer shared.
+TEST_F(InstallTest, DamagedPackageOverAnUpgradeBringsTheOldCopyBackWhole) {
+  ASSERT_NO_FATAL_FAILURE(MakeOldCopy());
+  const std::map<std::string, std::string> before = testsupport::TreeState(app_, true);
+  ASSERT_NO_FATAL_FAILURE(PlacePackage(Package::kDamaged));
+
+  const ProbeRun run = Install();
+  ASSERT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.values.at("result"), std::to_string(kFailed));
+  EXPECT_EQ(testsupport::TreeState(app_, true), before);
+  ExpectNoBackups();
+  // The client program, the same in both builds, had been linked.
+  const std::vector<std::string> spared = testsupport::UnitLines(run.log, {"extractor"});
+  EXPECT_TRUE(std::any_of(spared.begin(), spared.end(), [](const std::string& line) {
+    return line.find("from the old copy") != std::string::npos &&
+           line.find(": 0 files linked") == std::string::npos;
+  })) << "no file was linked";
 }
 
 struct AgedCase {

@@ -59,9 +59,9 @@ class DyingService : public LinuxService {
   explicit DyingService(DeathPoint point) : point_(point) {}
 
  protected:
-  int ExtractPackage() override {
+  int ExtractPackage(const ustring& old_copy) override {
     if (point_ == DeathPoint::kBeforeUnpack) Die();
-    const int result = LinuxService::ExtractPackage();
+    const int result = LinuxService::ExtractPackage(old_copy);
     if (point_ == DeathPoint::kPartialUnpack) {
       // The package lists INFO, bin and then package: as if the run had
       // died right after the client program.

@@ -390,7 +390,7 @@ int Service::PrepareUserEnv() {
     if (backup >= 0) RollBack(app_dir, backup);
     return -1;
   }
-  if (ExtractPackage() != 0 || !FlushCopy(app_dir)) {
+  if (ExtractPackage(backup_dir) != 0 || !FlushCopy(app_dir)) {
     NoteWriteError(errno);
     if (backup < 0) {
       Logger::LogMsg(Logger::L_ERR, kComponent,
@@ -422,7 +422,7 @@ int Service::PrepareUserEnv() {
   return 0;
 }
 
-int Service::ExtractPackage() {
+int Service::ExtractPackage(const ustring& old_copy) {
   const ustring package = GetPackagePath();
   // The application folder as the job resolved it: for a copy linked from
   // another disk, the link's target, so that the link stays.
@@ -441,6 +441,7 @@ int Service::ExtractPackage() {
   Extractor extractor;
   extractor.SetSource(package);
   extractor.SetTarget(target);
+  extractor.SetOldCopy(old_copy);
   if (extractor.Extract() != 0) {
     errno = extractor.LastErrno();
     return -1;

@@ -78,11 +78,13 @@ class Service {
   Service();
 
   // Makes the application folder (per_user_install_path, and missing
-  // parents) and unpacks ROOT/package/larkspan.kpk into it. 0 on success,
+  // parents) and unpacks ROOT/package/larkspan.kpk into it, taking the
+  // files that have not changed from old_copy (the old copy under its
+  // backup name; empty for none) as hard links. 0 on success,
   // -1 when the folder cannot be made, otherwise the extractor's result. A
   // failed extraction leaves what it wrote, and errno as the extractor's
   // LastErrno.
-  virtual int ExtractPackage();
+  virtual int ExtractPackage(const ustring& old_copy);
   // Fills source_version from HOME/.Larkspan/Larkspan.app/INFO. A missing
   // file is logged and leaves the record as it was; absent keys leave their
   // fields unchanged.

@@ -27,6 +27,7 @@
 #include "adapter.h"
 #include "file/file-op.h"
 #include "log.h"
+#include "old-copy.h"
 #include "texts/strtab.h"
 #include "unique_handles.h"
 
@@ -373,11 +374,22 @@ bool PlaceIsSafe(archive_entry* entry, const ustring& target, const char* stored
   return true;
 }
 
-// Writes every entry of an opened reader; 0 once the end is reached. A
-// failure of the reader or the writer leaves its error number in *error;
-// archive_read_extract2 hands a failed write on to the reader, with the
-// writer's number, and clears the writer.
-int WriteEntries(archive* reader, archive* writer, const ustring& target, ProgressRelay& progress, int* error) {
+// Logs what the old copy spared the disk.
+void LogSpared(const OldCopy& old_copy, const ustring& folder) {
+  Logger::LogMsg(Logger::L_DEBUG, kLogComp,
+                 "[DEBUG] extractor(%d): from the old copy '%s': %d files linked, %lld bytes not "
+                 "written, %lld bytes copied\n",
+                 __LINE__, folder.c_str(), old_copy.files_linked(),
+                 static_cast<long long>(old_copy.bytes_not_written()),
+                 static_cast<long long>(old_copy.bytes_copied()));
+}
+
+// Writes every entry of an opened reader, taking what it can from the old
+// copy; 0 once the end is reached. A failure of the reader or the writer
+// leaves its error number in *error; archive_read_extract2 hands a failed
+// write on to the reader, with the writer's number, and clears the writer.
+int WriteEntries(archive* reader, archive* writer, const ustring& target, OldCopy& old_copy,
+                 ProgressRelay& progress, int* error) {
   const std::string real_target = RealPath(target);
   for (;;) {
     archive_entry* entry = nullptr;
@@ -394,16 +406,17 @@ int WriteEntries(archive* reader, archive* writer, const ustring& target, Progre
                      ErrorText(reader));
       return -1;
     }
-    const char* stored_name = archive_entry_pathname(entry);
-    if (!stored_name) {
+    if (!archive_entry_pathname(entry)) {
       progress.Complete();
       Logger::LogMsg(Logger::L_ERR, kLogComp,
                      "[ERROR] extractor(%d): archive_entry_pathname failed", __LINE__);
       return -1;
     }
-    if (!PlaceIsSafe(entry, target, stored_name, progress)) return -1;
-    PlaceBelowTarget(entry, target, real_target, stored_name);
-    if (archive_read_extract2(reader, entry, writer) != ARCHIVE_OK) {
+    // Kept: placing the entry below the target replaces its name.
+    const std::string stored_name = archive_entry_pathname(entry);
+    if (!PlaceIsSafe(entry, target, stored_name.c_str(), progress)) return -1;
+    PlaceBelowTarget(entry, target, real_target, stored_name.c_str());
+    if (old_copy.Extract(reader, entry, writer, stored_name.c_str()) != ARCHIVE_OK) {
       progress.Complete();
       *error = archive_errno(reader);
       Logger::LogMsg(Logger::L_ERR, kLogComp,
@@ -424,9 +437,9 @@ int WriteEntries(archive* reader, archive* writer, const ustring& target, Progre
 }
 
 // The extraction pass: sets up the reader and the disk writer and writes
-// every entry.
-// Unpacks the opened archive below target; *error as WriteEntries leaves it.
-int Unpack(const ustring& source, const ustring& target, ProgressRelay& progress, int* error) {
+// every entry below target; *error as WriteEntries leaves it.
+int Unpack(const ustring& source, const ustring& target, const ustring& old_folder,
+           ProgressRelay& progress, int* error) {
   UniqueReadArchive reader(archive_read_new());
   UniqueWriteArchive writer(archive_write_disk_new());
   if (!reader || !writer) {
@@ -441,7 +454,10 @@ int Unpack(const ustring& source, const ustring& target, ProgressRelay& progress
                    source.c_str(), ErrorText(reader.get()));
     return -1;
   }
-  return WriteEntries(reader.get(), writer.get(), target, progress, error);
+  OldCopy old_copy(old_folder);
+  const int result = WriteEntries(reader.get(), writer.get(), target, old_copy, progress, error);
+  if (old_copy.Usable()) LogSpared(old_copy, old_folder);
+  return result;
 }
 
 }  // namespace
@@ -451,6 +467,8 @@ Extractor::Extractor() = default;
 void Extractor::SetSource(const ustring& source) { this->source = source; }
 
 void Extractor::SetTarget(const ustring& target) { this->target = target; }
+
+void Extractor::SetOldCopy(const ustring& folder) { old_copy = folder; }
 
 int Extractor::Extract() {
   const ScopedUtf8Names utf8_names;
@@ -490,7 +508,7 @@ int Extractor::Extract() {
     return -1;
   }
   ProgressRelay progress(count);
-  return Unpack(source, target, progress, &last_errno);
+  return Unpack(source, target, old_copy, progress, &last_errno);
 }
 
 int Extractor::LastErrno() const { return last_errno; }

@@ -17,6 +17,11 @@ class Extractor {
   // Folder the entries are written below; it must exist already.
   void SetTarget(const ustring& target);
 
+  // Folder of an earlier copy of the package, on the target's file system,
+  // that Extract may take files from; empty (the default) for none. Its
+  // files are never changed; see OldCopy.
+  void SetOldCopy(const ustring& folder);
+
   // Unpacks the whole archive below the target: each stored name is written
   // at target + "/" + name, missing parent folders are made, a file already
   // on disk is unlinked and made anew, an entry with a ".." element is
@@ -24,6 +29,10 @@ class Extractor {
   // owner and times are not restored. A name the archive declares Unicode
   // (pax records, zip's UTF-8 flag, 7z) is written in UTF-8 whatever the
   // locale's character set; other names as the bytes stored.
+  // Given an old copy, a regular file that it holds byte for byte, with the
+  // mode the entry gets, becomes a hard link to it (and keeps its times),
+  // and a changed file takes its equal start from it; the result is
+  // otherwise that of writing every byte, plus one debug line at the end.
   // Sends the label text once, after the argument check, then
   // UpdateProgress(total, n) for the n-th written entry, where total is what
   // Count() gives. Given a second processor the counting pass runs on a
@@ -58,5 +67,6 @@ class Extractor {
  private:
   ustring target;
   ustring source;
+  ustring old_copy;
   int last_errno = 0;
 };
