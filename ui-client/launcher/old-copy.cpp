@@ -40,8 +40,8 @@ int OpenBelow(int folder_fd, const char* name, int flags) {
   return static_cast<int>(::syscall(SYS_openat2, folder_fd, name, &how, sizeof how));
 }
 
-// Whether the next bytes of the old file are those of the block.
-bool SameBytes(int old_file, const void* data, size_t size, int64_t offset,
+// Whether the old file holds the bytes of the block at its offset.
+bool SameBytes(int old_file, const char* data, size_t size, int64_t offset,
                std::vector<char>* buffer) {
   buffer->resize(size);
   size_t got = 0;
@@ -52,6 +52,18 @@ bool SameBytes(int old_file, const void* data, size_t size, int64_t offset,
     got += static_cast<size_t>(n);
   }
   return std::memcmp(buffer->data(), data, size) == 0;
+}
+
+// The same, looking at the first bytes first: a changed file mostly
+// differs early, and then the rest of its block is not read.
+bool SameBlock(int old_file, const void* data, size_t size, int64_t offset,
+               std::vector<char>* buffer) {
+  constexpr size_t kFirstLook = 4096;
+  const char* bytes = static_cast<const char*>(data);
+  const size_t first = std::min(size, kFirstLook);
+  return SameBytes(old_file, bytes, first, offset, buffer) &&
+         (first == size ||
+          SameBytes(old_file, bytes + first, size - first, offset + first, buffer));
 }
 
 // Hands the writer's failure on to the reader, as archive_read_extract2
@@ -120,7 +132,7 @@ int OldCopy::Compare(archive* reader, int old_file, int64_t* equal, Block* diffe
     if (read != ARCHIVE_OK) return read;
     // A hole (a block further on) counts as a difference: the writer makes it.
     if (block.offset != *equal ||
-        !SameBytes(old_file, block.data, block.size, block.offset, &old_bytes_)) {
+        !SameBlock(old_file, block.data, block.size, block.offset, &old_bytes_)) {
       *differing = block;
       return ARCHIVE_OK;
     }
