@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include <QSignalSpy>
+#include <cstdio>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -193,15 +193,20 @@ TEST_F(OldCopyTest, UpgradeLinksWhatItHoldsAndEqualsAFreshUnpacking) {
 
     const std::vector<std::string> spared = SparedLines();
     ASSERT_EQ(spared.size(), 1u);
-    std::smatch numbers;
-    const std::regex form("\\[DEBUG\\] extractor\\(N\\): from the old copy '" + old_copy +
-                          "': 3 files linked, (\\d+) bytes not written, (\\d+) bytes copied");
-    ASSERT_TRUE(std::regex_match(spared[0], numbers, form)) << spared[0];
-    const long long linked_bytes = static_cast<long long>(kBig.size() + kClient.size() + kSameText.size());
-    EXPECT_EQ(std::stoll(numbers[1]), linked_bytes);
+    const std::string head = "[DEBUG] extractor(N): from the old copy '" + old_copy + "': ";
+    ASSERT_EQ(spared[0].rfind(head, 0), 0u) << spared[0];
+    int linked = 0;
+    long long not_written = 0;
+    long long copied = 0;
+    ASSERT_EQ(std::sscanf(spared[0].c_str() + head.size(),
+                          "%d files linked, %lld bytes not written, %lld bytes copied", &linked,
+                          &not_written, &copied),
+              3)
+        << spared[0];
+    EXPECT_EQ(linked, 3);
+    EXPECT_EQ(not_written, static_cast<long long>(kBig.size() + kClient.size() + kSameText.size()));
     // The script whose mode changed, whole, and the equal starts of the two
     // files changed past their first block, up to the block that differs.
-    const long long copied = std::stoll(numbers[2]);
     const long long script = static_cast<long long>(kScript.size());
     EXPECT_GT(copied, script + 64 * 1024);
     EXPECT_LE(copied, script + 300 * 1024 + static_cast<long long>(kBig.size()));
