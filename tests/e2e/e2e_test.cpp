@@ -99,6 +99,12 @@ class LauncherE2ETest : public ::testing::Test {
         "TMPDIR=" + base_.sub(other_session ? "other-tmp" : "tmp"),
     };
     if (!other_session) env.push_back("XDG_RUNTIME_DIR=" + runtime_dir_);
+    // A desktop session names its bus. Without one, the toolkit's
+    // accessibility bridge has libdbus fork a helper to find one, and under
+    // AddressSanitizer that child can deadlock on a lock another thread held
+    // at the fork, holding the launcher for good. A bus that is not there
+    // fails at once.
+    env.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + base_.sub("no-session-bus"));
     env.insert(env.end(), locale_.begin(), locale_.end());
     const std::vector<std::string> session =
         session_ ? *session_ : std::vector<std::string>{"DISPLAY=" + display_.name(), "QT_QPA_PLATFORM=xcb"};
