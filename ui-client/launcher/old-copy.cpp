@@ -92,8 +92,8 @@ int OldCopy::Extract(archive* reader, archive_entry* entry, archive* writer,
                       archive_entry_hardlink(entry));
     return ARCHIVE_FAILED;
   }
-  mode_t old_mode = 0;
-  const UniqueFd old_file = OpenCounterpart(entry, stored_name, &old_mode);
+  struct stat old_stat;
+  const UniqueFd old_file = OpenCounterpart(entry, stored_name, &old_stat);
   if (!old_file.valid()) return archive_read_extract2(reader, entry, writer);
 
   int64_t equal = 0;
@@ -101,7 +101,7 @@ int OldCopy::Extract(archive* reader, archive_entry* entry, archive* writer,
   const int compared = Compare(reader, old_file.get(), &equal, &differing);
   if (compared != ARCHIVE_OK && compared != ARCHIVE_EOF) return compared;
   const int64_t size = archive_entry_size(entry);
-  if (compared == ARCHIVE_EOF && equal == size && Link(stored_name, entry, old_mode)) {
+  if (compared == ARCHIVE_EOF && equal == size && Link(stored_name, entry, old_stat)) {
     ++files_linked_;
     bytes_not_written_ += size;
     return ARCHIVE_OK;
@@ -111,17 +111,16 @@ int OldCopy::Extract(archive* reader, archive_entry* entry, archive* writer,
 }
 
 UniqueFd OldCopy::OpenCounterpart(archive_entry* entry, const char* stored_name,
-                                  mode_t* old_mode) const {
+                                  struct stat* old_stat) const {
   // Empty files are not worth a link; a hard-link entry is made as stored.
   if (archive_entry_filetype(entry) != AE_IFREG || archive_entry_hardlink(entry) ||
       !archive_entry_size_is_set(entry) || archive_entry_size(entry) <= 0)
     return UniqueFd();
   UniqueFd file(OpenBelow(folder_fd_.get(), stored_name, O_RDONLY | O_NONBLOCK));
-  struct stat st;
-  if (!file.valid() || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
-      st.st_nlink != 1 || st.st_uid != ::geteuid() || st.st_size != archive_entry_size(entry))
+  if (!file.valid() || ::fstat(file.get(), old_stat) != 0 || !S_ISREG(old_stat->st_mode) ||
+      old_stat->st_nlink != 1 || old_stat->st_uid != ::geteuid() ||
+      old_stat->st_size != archive_entry_size(entry))
     return UniqueFd();
-  *old_mode = st.st_mode & 07777;
   return file;
 }
 
@@ -140,10 +139,10 @@ int OldCopy::Compare(archive* reader, int old_file, int64_t* equal, Block* diffe
   }
 }
 
-bool OldCopy::Link(const char* stored_name, archive_entry* entry, mode_t old_mode) {
+bool OldCopy::Link(const char* stored_name, archive_entry* entry, const struct stat& old_stat) {
   // The mode the writer would give the entry; a shared file keeps its own.
   const mode_t mode = archive_entry_perm(entry) & 0777 & ~umask_;
-  if (mode != old_mode) return false;
+  if (mode != (old_stat.st_mode & 07777)) return false;
   const char* path = archive_entry_pathname(entry);
   int linked = ::linkat(folder_fd_.get(), stored_name, AT_FDCWD, path, 0);
   // Folders the package does not list are made as the writer makes them:
@@ -154,8 +153,7 @@ bool OldCopy::Link(const char* stored_name, archive_entry* entry, mode_t old_mod
   // Anything else in the way (a name there already) is the writer's to
   // replace: the entry is then written as usual.
   if (linked != 0) return false;
-  struct stat st;
-  if (::lstat(path, &st) == 0) linked_[st.st_ino] = stored_name;
+  linked_[old_stat.st_ino] = stored_name;
   return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -54,8 +55,9 @@ class OldCopy {
   };
 
   // The old copy's file that may stand in for the entry, open for reading,
-  // and its mode; invalid when there is none.
-  UniqueFd OpenCounterpart(archive_entry* entry, const char* stored_name, mode_t* old_mode) const;
+  // and its status; invalid when there is none.
+  UniqueFd OpenCounterpart(archive_entry* entry, const char* stored_name,
+                           struct stat* old_stat) const;
   // Reads the entry's data and compares it with the old file, writing
   // nothing: ARCHIVE_EOF when all of it equals the old file's first *equal
   // bytes; ARCHIVE_OK at the first block that differs (*differing, its
@@ -63,7 +65,7 @@ class OldCopy {
   int Compare(archive* reader, int old_file, int64_t* equal, Block* differing);
   // Makes the entry a hard link to the old copy's file, when that already
   // has the entry's mode and nothing is in the entry's place.
-  bool Link(const char* stored_name, archive_entry* entry, mode_t old_mode);
+  bool Link(const char* stored_name, archive_entry* entry, const struct stat& old_stat);
   // Writes the entry through the writer: its first `equal` bytes from the
   // old file, then `differing` (null: nothing more) and the rest of the data.
   int WriteFrom(archive* reader, archive_entry* entry, archive* writer, int old_file,
