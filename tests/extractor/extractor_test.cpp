@@ -37,6 +37,7 @@ using archivemaker::Entry;
 using archivemaker::File;
 using archivemaker::Hardlink;
 using archivemaker::Symlink;
+using testsupport::Lstat;
 using testsupport::PathExists;
 using testsupport::ReadFile;
 using testsupport::ScopedEnv;
@@ -72,12 +73,6 @@ class ScopedWorkingDir {
  private:
   char* old_;
 };
-
-struct stat Lstat(const std::string& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) ADD_FAILURE() << "no such path: " << path;
-  return st;
-}
 
 std::string ReadLink(const std::string& path) {
   char buf[4096];

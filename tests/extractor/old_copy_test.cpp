@@ -30,18 +30,13 @@ using archivemaker::Entry;
 using archivemaker::File;
 using archivemaker::NoiseBytes;
 using archivemaker::Symlink;
+using testsupport::Lstat;
 using testsupport::MakeDirs;
 using testsupport::ReadFile;
 using testsupport::ScopedUmask;
 using testsupport::TempDir;
 using testsupport::TreeState;
 using testsupport::WriteFile;
-
-struct stat Lstat(const std::string& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) ADD_FAILURE() << "no such path: " << path;
-  return st;
-}
 
 const std::string kBig = NoiseBytes(600 * 1024, 11);  // many read blocks
 const std::string kClient = "#!/bin/sh\nexec sleep 1\n";

@@ -117,6 +117,12 @@ bool PathExists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
+struct stat Lstat(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) ADD_FAILURE() << "no such path: " << path;
+  return st;
+}
+
 std::map<std::string, std::string> TreeState(const std::string& root, bool with_times) {
   namespace fs = std::filesystem;
   std::map<std::string, std::string> state;

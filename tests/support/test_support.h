@@ -87,6 +87,8 @@ std::string ReadFile(const std::string& path);
 std::vector<std::string> ReadLines(const std::string& path);
 void MakeDirs(const std::string& path);
 bool PathExists(const std::string& path);  // lstat, so dangling links exist
+// lstat of path; a test failure, and a zeroed status, when there is nothing.
+struct stat Lstat(const std::string& path);
 
 // Everything below root, by name relative to it: kind and mode, and a link's
 // target or a file's size and a hash of its contents. With `with_times`, also each modification
